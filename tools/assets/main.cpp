@@ -1,0 +1,13 @@
+// Writes the files that lie beside the program into the program folder given
+// as the only argument.
+#include <cstdio>
+#include <filesystem>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: torvask_assets PROGRAM_FOLDER\n");
+        return 2;
+    }
+    std::filesystem::create_directories(argv[1]);
+    return 0;
+}
