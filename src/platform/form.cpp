@@ -1,0 +1,102 @@
+#include "platform/form.h"
+
+#include <cmath>
+
+#include "platform/runtime.h"
+
+namespace forms {
+
+FrameMetrics frameMetrics(WindowBorder border) {
+    switch (border) {
+        case WindowBorder::None: return {0, 0};
+        case WindowBorder::FixedSingle: return {3, 18};
+        case WindowBorder::Sizable: return {4, 18};
+    }
+    return {};
+}
+
+Form::Form() : Control(ControlKind::Form), hwnd_(Runtime::current().nextHandle()) {
+    form_ = this;
+    Visible.init(false);
+    Visible.onChanged([this](bool visible) {
+        Runtime& runtime = Runtime::current();
+        if (visible)
+            runtime.bringToFront(*this);
+        else
+            runtime.removeFromScreen(*this);
+    });
+}
+
+Form::~Form() = default;
+
+void Form::setClientSize(float widthTwips, float heightTwips) {
+    ScaleWidth = widthTwips;
+    ScaleHeight = heightTwips;
+    FrameMetrics frame = frameMetrics(BorderStyle);
+    Width = widthTwips + float(2 * frame.border) * kTwipsPerPixel;
+    Height = heightTwips + float(2 * frame.border + frame.title) * kTwipsPerPixel;
+}
+
+int Form::clientScreenX() const {
+    return toPixels(Left) + frameMetrics(BorderStyle).border;
+}
+
+int Form::clientScreenY() const {
+    FrameMetrics frame = frameMetrics(BorderStyle);
+    return toPixels(Top) + frame.border + frame.title;
+}
+
+void Form::Show() {
+    Runtime& runtime = Runtime::current();
+    if (!everShown_) {
+        everShown_ = true;
+        const DisplayMode& screen = runtime.displayMode();
+        if (StartUpPosition == StartPosition::CenterScreen) {
+            Left = std::floor((float(screen.width) * kTwipsPerPixel - Width) / 2);
+            Top = std::floor((float(screen.height) * kTwipsPerPixel - Height) / 2);
+        } else if (StartUpPosition == StartPosition::WindowsDefault) {
+            // New windows cascade from the top-left corner, as the desktop places them.
+            float offset = float(40 + 24 * int(hwnd_ % 6)) * kTwipsPerPixel;
+            Left = offset;
+            Top = offset;
+        }
+        if (!ActiveControl) {
+            for (Control* control : all_) {
+                if (control->takesFocus() && control->Visible && control->Enabled) {
+                    ActiveControl = control;
+                    break;
+                }
+            }
+        }
+    }
+    Visible = true;
+}
+
+void Form::SetFocus(Control& control) { ActiveControl = &control; }
+
+void Form::attach(Control& control, const char* name, Control& container) {
+    control.name_ = name;
+    control.container_ = &container;
+    control.form_ = this;
+    container.children_.push_back(&control);
+    all_.push_back(&control);
+}
+
+Timer& Form::place(Timer& timer, const char* name, int interval, bool enabled) {
+    attach(timer, name, *this);
+    timer.Interval.init(interval);
+    timer.Enabled.init(enabled);
+    timer.restart();
+    return timer;
+}
+
+Line& Form::placeLine(Line& line, const char* name, Control& container, float x1, float y1, float x2, float y2) {
+    attach(line, name, container);
+    line.X1 = x1;
+    line.Y1 = y1;
+    line.X2 = x2;
+    line.Y2 = y2;
+    return line;
+}
+
+}  // namespace forms

@@ -1,0 +1,39 @@
+#pragma once
+// No video: a clock that only moves when told, input that tests queue, and a
+// display whose modes and cursor tests set.
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace forms {
+
+class HeadlessBackend : public Backend {
+public:
+    double clock = 0;
+    std::vector<InputEvent> queued;
+    std::vector<DisplayMode> modes{{1280, 1024, 32, 60}, {1024, 768, 32, 60}, {800, 600, 32, 60}};
+    DisplayMode desktop{1280, 1024, 32, 60};
+    int cursorX = 0, cursorY = 0;
+    bool cursorReadable = true;
+    int presents = 0;
+
+    double nowMs() override { return clock; }
+    void waitUntil(double ms) override {
+        if (ms > clock) clock = ms;
+    }
+    void pollEvents(std::vector<InputEvent>& out) override {
+        out.insert(out.end(), queued.begin(), queued.end());
+        queued.clear();
+    }
+    void present(Runtime&) override { ++presents; }
+    std::vector<DisplayMode> displayModes() override { return modes; }
+    DisplayMode desktopMode() override { return desktop; }
+    bool cursorPos(int& x, int& y) override {
+        if (!cursorReadable) return false;
+        x = cursorX;
+        y = cursorY;
+        return true;
+    }
+};
+
+}  // namespace forms

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include "platform/display.h"
+#include "support/headless_fixture.h"
+
+using namespace forms;
+
+namespace {
+
+// A window with a timer, a button, a label and a counter that outlives it.
+struct Counter : Form {
+    static inline int loads = 0;
+    static inline int survivingTicks = 0;  // kept outside the instance
+    int ticks = 0;
+    int clicks = 0;
+    std::vector<int> keysDown;
+    std::function<void()> onTick;
+
+    Timer Timer1;
+    CommandButton Command1;
+    Label Label1;
+    PictureBox Picture1;
+    Label Inner;
+
+    Counter() {
+        Caption = "Counter";
+        BorderStyle = WindowBorder::None;
+        StartUpPosition = StartPosition::Manual;
+        setClientSize(15360, 11520);
+        place(Timer1, "Timer1", 1);
+        Timer1.Tick = [this] {
+            ++ticks;
+            ++survivingTicks;
+            if (onTick) onTick();
+        };
+        place(Command1, "Command1", *this, 150, 150, 1500, 450);
+        Command1.Caption = "OK";
+        Command1.Click = [this] { ++clicks; };
+        place(Label1, "Label1", *this, 0, 0, 3000, 300);
+        Label1.Caption = "design";
+        place(Picture1, "Picture1", *this, 3000, 3000, 1500, 1500);
+        place(Inner, "Inner", Picture1, 0, 0, 15000, 15000);
+    }
+    void Form_Load() override { ++loads; }
+    void Form_KeyDown(int& KeyCode, int) override { keysDown.push_back(KeyCode); }
+};
+
+struct Other : Form {
+    Timer Slow;
+    int ticks = 0;
+    std::vector<std::int64_t> at;
+    Other() {
+        BorderStyle = WindowBorder::None;
+        setClientSize(1500, 1500);
+        place(Slow, "Slow", 35);
+        Slow.Tick = [this] {
+            ++ticks;
+            at.push_back(Runtime::current().quantum());
+        };
+    }
+};
+
+class RuntimeTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        Counter::loads = 0;
+        Counter::survivingTicks = 0;
+    }
+};
+
+TEST_F(RuntimeTest, FirstTouchCreatesTheWindowHiddenAndRunsItsLoadHandlerOnce) {
+    Counter& first = window<Counter>();
+    EXPECT_EQ(Counter::loads, 1);
+    EXPECT_FALSE(first.Visible);
+    EXPECT_EQ(&window<Counter>(), &first);
+    EXPECT_EQ(Counter::loads, 1);
+}
+
+TEST_F(RuntimeTest, UnloadInsideItsOwnHandlerRunsToTheEndAndTheNextTouchIsFresh) {
+    Counter& form = window<Counter>();
+    form.Label1.Caption = "changed";
+    std::string seenAfterUnload;
+    form.onTick = [&] {
+        Counter& self = window<Counter>();
+        Unload(self);
+        seenAfterUnload = self.Label1.Caption;  // the instance lives to the handler's end
+    };
+    tick();
+    EXPECT_EQ(seenAfterUnload, "changed");
+    EXPECT_FALSE(rt().isLoaded<Counter>());
+    EXPECT_EQ(Counter::survivingTicks, 1);
+    Counter& fresh = window<Counter>();
+    EXPECT_EQ(fresh.Label1.Caption, "design");
+    EXPECT_EQ(fresh.ticks, 0);
+    EXPECT_EQ(Counter::loads, 2);
+    tick(3);
+    EXPECT_EQ(Counter::survivingTicks, 4);
+}
+
+TEST_F(RuntimeTest, ShortTimersTickOncePerQuantumAndLongerOnesOnTheFirstBoundaryAfter) {
+    Counter& fast = window<Counter>();
+    Other& slow = window<Other>();  // hidden windows tick too
+    std::int64_t start = rt().quantum();
+    tick(10);
+    EXPECT_EQ(fast.ticks, 10);
+    // 35 ms is due after 2.24 quanta: on every third boundary.
+    ASSERT_EQ(slow.at.size(), 3u);
+    EXPECT_EQ(slow.at[0] - start, 3);
+    EXPECT_EQ(slow.at[1] - start, 6);
+}
+
+TEST_F(RuntimeTest, ALateTimerFiresOnceNeverInABurst) {
+    Counter& form = window<Counter>();
+    headless->clock += 40 * Runtime::kQuantumMs;
+    tick();
+    EXPECT_EQ(form.ticks, 1);
+}
+
+TEST_F(RuntimeTest, SwitchingATimerOffAndOnRestartsItsCountdown) {
+    Other& slow = window<Other>();
+    tick(2);
+    slow.Slow.Enabled = false;
+    slow.Slow.Enabled = true;
+    tick(2);
+    EXPECT_EQ(slow.ticks, 0);
+    tick(1);
+    EXPECT_EQ(slow.ticks, 1);
+}
+
+TEST_F(RuntimeTest, TimersDueInTheSameQuantumFireInCreationOrder) {
+    std::vector<std::string> order;
+    Other& a = window<Other>();
+    Counter& b = window<Counter>();
+    a.Slow.Interval = 1;
+    a.Slow.Tick = [&] { order.push_back("Other"); };
+    b.onTick = [&] { order.push_back("Counter"); };
+    tick();
+    // Counter's timer was created after Other's.
+    EXPECT_EQ(order, (std::vector<std::string>{"Other", "Counter"}));
+}
+
+TEST_F(RuntimeTest, AWaitingTickHandlerIsNotReenteredWhileOtherTimersGoOn) {
+    Counter& waiter = window<Counter>();
+    Other& other = window<Other>();
+    other.Slow.Interval = 1;
+    int depth = 0, deepest = 0;
+    waiter.onTick = [&] {
+        deepest = std::max(deepest, ++depth);
+        if (waiter.ticks == 1) rt().modalWaitUntil(rt().nowMs() + 10 * Runtime::kQuantumMs);
+        --depth;
+    };
+    tick();
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(waiter.ticks, 1);
+    EXPECT_EQ(other.ticks, 9) << "quanta 2 to 10 pass while the first tick waits";
+}
+
+TEST_F(RuntimeTest, KeysGoToTheFrontWindowPreviewFirstThenSpacePressesTheFocusedButton) {
+    Counter& form = window<Counter>();
+    form.KeyPreview = true;
+    form.Show();
+    Other& behind = window<Other>();
+    (void)behind;
+    ASSERT_EQ(rt().activeWindow(), &form);
+    ASSERT_EQ(form.ActiveControl, &form.Command1);
+    rt().keyDown(37);
+    rt().keyDown(32);
+    EXPECT_EQ(form.clicks, 0);
+    rt().keyUp(32);
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_EQ(form.keysDown, (std::vector<int>{37, 32}));
+
+    behind.Show();
+    rt().keyDown(38);
+    EXPECT_EQ(form.keysDown.size(), 2u) << "keys reach the active window only";
+}
+
+TEST_F(RuntimeTest, ClicksGoToTheTopmostVisibleControlClippedByItsContainer) {
+    Counter& form = window<Counter>();
+    form.Show();
+    int innerClicks = 0;
+    form.Inner.Click = [&] { ++innerClicks; };
+    rt().click(20, 20);  // on the button (10..110, 10..40 px)
+    EXPECT_EQ(form.clicks, 1);
+    rt().click(210, 210);  // inside the picture box: the label inside it
+    EXPECT_EQ(innerClicks, 1);
+    rt().click(400, 400);  // the inner label reaches here, its container does not
+    EXPECT_EQ(innerClicks, 1);
+    form.Command1.Visible = false;
+    rt().click(20, 20);
+    EXPECT_EQ(form.clicks, 1);
+}
+
+TEST_F(RuntimeTest, AnErrorNoHandlerTakesShowsTheErrorBoxRestoresTheDisplayAndEnds) {
+    Counter& form = window<Counter>();
+    ASSERT_TRUE(rt().changeDisplayMode(1024, 768));
+    int ticksAfter = 0;
+    form.onTick = [&] {
+        if (form.ticks == 1) throw RuntimeError(13, "Type mismatch");
+        ++ticksAfter;
+    };
+    tick(3);
+    ASSERT_TRUE(rt().ended());
+    EXPECT_EQ(rt().exitCode(), 1);
+    EXPECT_EQ(ticksAfter, 0);
+    ASSERT_EQ(rt().messages().size(), 1u);
+    EXPECT_EQ(rt().messages()[0].title, "Torvask");
+    EXPECT_NE(rt().messages()[0].text.find("13"), std::string::npos);
+    EXPECT_NE(rt().messages()[0].text.find("Type mismatch"), std::string::npos);
+    EXPECT_EQ(rt().displayMode().width, 1280);
+}
+
+TEST_F(RuntimeTest, EndStopsAtOnceWithStatusZero) {
+    Counter& form = window<Counter>();
+    bool after = false;
+    form.onTick = [&] {
+        End();
+        after = true;
+    };
+    tick(2);
+    EXPECT_TRUE(rt().ended());
+    EXPECT_EQ(rt().exitCode(), 0);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(form.ticks, 1);
+}
+
+// A backend where a person answers message boxes: keys are queued input.
+struct InteractiveHeadless : HeadlessBackend {
+    bool interactive() const override { return true; }
+};
+
+TEST(MessageBox, IsAModalNestedLoopOtherTimersTickAndInputGoesOnlyToTheBox) {
+    auto backend = std::make_unique<InteractiveHeadless>();
+    InteractiveHeadless* input = backend.get();
+    Runtime runtime(std::move(backend));
+    Counter& form = window<Counter>();
+    form.KeyPreview = true;
+    form.Show();
+    Other& other = window<Other>();
+    other.Slow.Interval = 1;
+    bool returned = false;
+    form.Command1.Click = [&] {
+        MsgBox("Уровень повышен", vbInformation);
+        returned = true;
+    };
+    // While the box is up: a key that must not reach the form, then Enter.
+    int othersAtOpen = -1;
+    other.Slow.Tick = [&] {
+        ++other.ticks;
+        if (other.ticks == 3) {
+            othersAtOpen = int(runtime.zOrder().size());
+            input->queued.push_back({InputEvent::KeyDown, 37});
+        }
+        if (other.ticks == 6) input->queued.push_back({InputEvent::KeyDown, 13});
+    };
+    runtime.click(20, 20);
+    EXPECT_TRUE(returned);
+    EXPECT_GE(other.ticks, 6);
+    EXPECT_EQ(othersAtOpen, 2) << "the box stands in front of the form";
+    EXPECT_TRUE(form.keysDown.empty());
+    EXPECT_EQ(runtime.zOrder().size(), 1u);
+}
+
+TEST_F(RuntimeTest, DisplaySettingsEnumerateByIndexAndChangeByFieldMask) {
+    DEVMODEA record{};
+    std::int32_t count = 0;
+    while (EnumDisplaySettingsA(nullptr, count, &record)) ++count;
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(record.dmPelsWidth, 800u) << "the failing call leaves the last mode in place";
+    EXPECT_EQ(record.dmSize, sizeof(DEVMODEA));
+
+    record.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    record.dmPelsWidth = 1024;
+    record.dmPelsHeight = 768;
+    EXPECT_EQ(ChangeDisplaySettingsA(&record, 0), DISP_CHANGE_SUCCESSFUL);
+    EXPECT_EQ(Screen::Width(), 15360.0f);
+    record.dmPelsWidth = 1000;
+    EXPECT_EQ(ChangeDisplaySettingsA(&record, 0), DISP_CHANGE_BADMODE);
+    EXPECT_EQ(rt().displayMode().width, 1024);
+    EXPECT_EQ(rt().displayRequests().size(), 2u);
+}
+
+TEST_F(RuntimeTest, ProgressValuesOutsideTheRangeAreInvalid) {
+    ProgressBar bar;
+    bar.Value = 100;
+    try {
+        bar.Value = 101;
+        FAIL();
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), 380);
+    }
+    EXPECT_EQ(bar.Value.get(), 100.0f);
+}
+
+}  // namespace
