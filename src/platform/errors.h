@@ -9,6 +9,7 @@ namespace forms {
 namespace err {
 constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
+constexpr int PathFileAccess = 75;
 constexpr int InvalidPicture = 481;
 }  // namespace err
 

@@ -53,4 +53,8 @@ private:
 // error 481, each with a text naming the file.
 Picture LoadPicture(const std::string& path);
 
+// Writes an image as a 24-bit BMP file (alpha dropped). An empty image
+// raises error 481; a file that cannot be written, error 75.
+void SaveBmp(const Image& image, const std::string& path);
+
 }  // namespace forms

@@ -1,0 +1,59 @@
+#include "platform/image.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/errors.h"
+
+namespace forms {
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+[[noreturn]] void invalidPicture(const std::string& path) {
+    throw RuntimeError(err::InvalidPicture, "Invalid picture: '" + path + "'");
+}
+
+}  // namespace
+
+Picture LoadPicture(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw RuntimeError(err::FileNotFound, "File not found: '" + path + "'");
+
+    SurfacePtr loaded(SDL_LoadBMP(path.c_str()));
+    if (!loaded) invalidPicture(path);
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb || argb->w <= 0 || argb->h <= 0) invalidPicture(path);
+
+    Image image(argb->w, argb->h);
+    const auto* bytes = static_cast<const unsigned char*>(argb->pixels);
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(&image.pixels[std::size_t(y) * std::size_t(image.width)], bytes + std::size_t(y) * std::size_t(argb->pitch),
+                    std::size_t(image.width) * 4);
+    }
+    // A BMP picture is opaque, whatever its alpha bytes say.
+    for (auto& p : image.pixels) p |= 0xFF000000u;
+    return Picture(std::move(image));
+}
+
+void SaveBmp(const Image& image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
+        invalidPicture(path);
+    SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGB888));
+    SurfacePtr bgr(source ? SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_BGR24, 0) : nullptr);
+    if (!bgr || SDL_SaveBMP(bgr.get(), path.c_str()) != 0)
+        throw RuntimeError(err::PathFileAccess, "Path/File access error: '" + path + "'");
+}
+
+}  // namespace forms
