@@ -1,0 +1,22 @@
+#pragma once
+// The hero: eight walking pictures (two frames for each way he faces) and
+// five portraits, painted once and shared.
+#include "platform/image.h"
+
+namespace torvask::art {
+
+enum class Facing { Up, Down, Left, Right };
+
+constexpr int HeroWidth = 25, HeroHeight = 34;
+
+// Walking picture, 25 x 34; frame is 1 or 2.
+forms::Picture heroSprite(Facing facing, int frame);
+
+// Portraits md1 to md5 (n = 1..5): 53 x 47, 50 x 44, 53 x 47, 52 x 43, 52 x 43.
+forms::Picture heroPortrait(int n);
+
+// The same, painted afresh on every call.
+forms::Image paintHeroSprite(Facing facing, int frame);
+forms::Image paintHeroPortrait(int n);
+
+}  // namespace torvask::art

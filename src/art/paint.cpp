@@ -1,0 +1,219 @@
+#include "art/paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace torvask::art {
+
+Argb mix(Argb a, Argb b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    auto channel = [&](int shift) {
+        const float ca = float((a >> shift) & 0xFF), cb = float((b >> shift) & 0xFF);
+        return Argb(std::lround(ca + (cb - ca) * t)) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+float ditherThreshold(int x, int y) {
+    static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return (float(bayer[y & 3][x & 3]) + 0.5f) / 16.0f;
+}
+
+void blend(Image& image, int x, int y, Argb c, float alpha) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+    image.set(x, y, mix(image.at(x, y), c, alpha));
+}
+
+void fillRect(Image& image, int x, int y, int w, int h, Argb c) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, image.width), y1 = std::min(y + h, image.height);
+    for (int yy = y0; yy < y1; ++yy)
+        std::fill_n(&image.pixels[std::size_t(yy) * std::size_t(image.width) + std::size_t(x0)], std::max(0, x1 - x0), c);
+}
+
+void frameRect(Image& image, int x, int y, int w, int h, Argb c) {
+    fillRect(image, x, y, w, 1, c);
+    fillRect(image, x, y + h - 1, w, 1, c);
+    fillRect(image, x, y, 1, h, c);
+    fillRect(image, x + w - 1, y, 1, h, c);
+}
+
+void line(Image& image, int x0, int y0, int x1, int y1, Argb c) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        image.set(x0, y0, c);
+        if (x0 == x1 && y0 == y1) break;
+        const int e2 = 2 * error;
+        if (e2 >= dy) error += dy, x0 += sx;
+        if (e2 <= dx) error += dx, y0 += sy;
+    }
+}
+
+namespace {
+
+bool insideEllipse(float px, float py, float cx, float cy, float rx, float ry) {
+    const float nx = (px - cx) / rx, ny = (py - cy) / ry;
+    return nx * nx + ny * ny <= 1.0f;
+}
+
+}  // namespace
+
+void fillEllipse(Image& image, float cx, float cy, float rx, float ry, Argb c) {
+    if (rx <= 0 || ry <= 0) return;
+    for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
+        for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x)
+            if (insideEllipse(float(x) + 0.5f, float(y) + 0.5f, cx, cy, rx, ry)) image.set(x, y, c);
+}
+
+void strokeEllipse(Image& image, float cx, float cy, float rx, float ry, Argb c) {
+    if (rx <= 0 || ry <= 0) return;
+    // A pixel inside the ellipse with a 4-neighbour outside it.
+    for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
+        for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
+            auto in = [&](int px, int py) { return insideEllipse(float(px) + 0.5f, float(py) + 0.5f, cx, cy, rx, ry); };
+            if (in(x, y) && (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1))) image.set(x, y, c);
+        }
+}
+
+void fillPolygon(Image& image, std::span<const Point> points, Argb c) {
+    if (points.size() < 3) return;
+    float top = points[0].y, bottom = points[0].y;
+    for (const auto& p : points) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    std::vector<float> crossings;
+    for (int y = std::max(0, int(std::floor(top))); y <= std::min(image.height - 1, int(std::ceil(bottom))); ++y) {
+        const float sy = float(y) + 0.5f;
+        crossings.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % points.size()];
+            if ((a.y <= sy) != (b.y <= sy)) crossings.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const int x0 = int(std::ceil(crossings[i] - 0.5f)), x1 = int(std::ceil(crossings[i + 1] - 0.5f));
+            fillRect(image, x0, y, x1 - x0, 1, c);
+        }
+    }
+}
+
+void verticalGradient(Image& image, int x, int y, int w, int h, Argb top, Argb bottom) {
+    // Eight bands of mixed colour, dithered between neighbours: the look of
+    // a small palette rather than a smooth ramp.
+    constexpr int steps = 8;
+    for (int yy = 0; yy < h; ++yy) {
+        const float t = h > 1 ? float(yy) / float(h - 1) * steps : 0.0f;
+        const int band = std::min(int(t), steps - 1);
+        const Argb a = mix(top, bottom, float(band) / steps), b = mix(top, bottom, float(band + 1) / steps);
+        for (int xx = 0; xx < w; ++xx) image.set(x + xx, y + yy, dither(a, b, t - float(band), x + xx, y + yy));
+    }
+}
+
+namespace {
+
+std::uint32_t hash(int x, int y, std::uint32_t seed) {
+    std::uint32_t h = std::uint32_t(x) * 0x8da6b343u ^ std::uint32_t(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    h *= 0x297a2d39u;
+    h ^= h >> 15;
+    return h;
+}
+
+}  // namespace
+
+float grain(int x, int y, std::uint32_t seed) { return float(hash(x, y, seed) >> 8) * (1.0f / 16777216.0f); }
+
+float noise(float x, float y, float scale, std::uint32_t seed) {
+    const float fx = x / scale, fy = y / scale;
+    const float gx = std::floor(fx), gy = std::floor(fy);
+    const int ix = int(gx), iy = int(gy);
+    auto smooth = [](float t) { return t * t * (3.0f - 2.0f * t); };
+    const float tx = smooth(fx - gx), ty = smooth(fy - gy);
+    const float top = grain(ix, iy, seed) + (grain(ix + 1, iy, seed) - grain(ix, iy, seed)) * tx;
+    const float bottom = grain(ix, iy + 1, seed) + (grain(ix + 1, iy + 1, seed) - grain(ix, iy + 1, seed)) * tx;
+    return top + (bottom - top) * ty;
+}
+
+float fractalNoise(float x, float y, float scale, std::uint32_t seed, int octaves) {
+    float sum = 0, weight = 1, total = 0;
+    for (int i = 0; i < octaves; ++i) {
+        sum += noise(x, y, scale, seed + std::uint32_t(i) * 7919u) * weight;
+        total += weight;
+        weight *= 0.5f;
+        scale *= 0.5f;
+    }
+    return sum / total;
+}
+
+void blit(Image& dst, const Image& src, int x, int y) {
+    for (int yy = 0; yy < src.height; ++yy)
+        for (int xx = 0; xx < src.width; ++xx) {
+            const Argb p = src.at(xx, yy);
+            if (p >> 24) dst.set(x + xx, y + yy, p);
+        }
+}
+
+void blitStretched(Image& dst, const Image& src, int x, int y, int w, int h) {
+    for (int yy = 0; yy < h; ++yy)
+        for (int xx = 0; xx < w; ++xx) {
+            const Argb p = src.at(xx * src.width / w, yy * src.height / h);
+            if (p >> 24) dst.set(x + xx, y + yy, p);
+        }
+}
+
+Image resized(const Image& src, int w, int h) {
+    Image out(w, h);
+    for (int y = 0; y < h; ++y) {
+        const int sy0 = y * src.height / h, sy1 = std::max(sy0 + 1, (y + 1) * src.height / h);
+        for (int x = 0; x < w; ++x) {
+            const int sx0 = x * src.width / w, sx1 = std::max(sx0 + 1, (x + 1) * src.width / w);
+            std::uint64_t sum[4] = {};
+            for (int sy = sy0; sy < sy1; ++sy)
+                for (int sx = sx0; sx < sx1; ++sx)
+                    for (int c = 0; c < 4; ++c) sum[c] += (src.at(sx, sy) >> (8 * c)) & 0xFF;
+            const std::uint64_t n = std::uint64_t(sx1 - sx0) * std::uint64_t(sy1 - sy0);
+            Argb p = 0;
+            for (int c = 0; c < 4; ++c) p |= Argb((sum[c] + n / 2) / n) << (8 * c);
+            out.set(x, y, p);
+        }
+    }
+    return out;
+}
+
+Image mirrored(const Image& src) {
+    Image out(src.width, src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) out.set(src.width - 1 - x, y, src.at(x, y));
+    return out;
+}
+
+void drawRows(Image& image, int x, int y, std::span<const std::string_view> rows, const Key& key) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const auto k = key.chars.find(rows[r][c]);
+            if (k != std::string_view::npos && k < key.colours.size())
+                image.set(x + int(c), y + int(r), key.colours[k]);
+        }
+}
+
+void outline(Image& image, Argb ink) {
+    const Image before = image;
+    auto painted = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < before.width && y < before.height && (before.at(x, y) >> 24) != 0;
+    };
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (!painted(x, y) && (painted(x - 1, y) || painted(x + 1, y) || painted(x, y - 1) || painted(x, y + 1)))
+                image.set(x, y, ink);
+}
+
+void flatten(Image& image, Argb background) {
+    for (auto& p : image.pixels)
+        if ((p >> 24) == 0) p = background;
+}
+
+}  // namespace torvask::art
