@@ -39,6 +39,8 @@ bool onShownPage(const Control& control) {
 }  // namespace
 
 Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+    static std::uint64_t runs = 0;
+    runId_ = ++runs;
     g_runtime = this;
     appPath = programFolder();
     desktop_ = backend_->desktopMode();

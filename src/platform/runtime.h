@@ -134,6 +134,8 @@ public:
     // ----- the program
     std::string appPath;            // the program's folder, no trailing separator
     std::string title = "Torvask";  // the program's title
+    // Tells one run of the program from another (each runtime is one run).
+    std::uint64_t runId() const { return runId_; }
     std::uint64_t nextSequence() { return ++sequence_; }
     std::uintptr_t nextHandle() { return ++handles_; }
     // A control with this window handle on any loaded window (picture boxes, windows).
@@ -167,6 +169,7 @@ private:
     DisplayMode mode_;
     DisplayMode desktop_;
     std::vector<DisplayMode> displayRequests_;
+    std::uint64_t runId_;
     std::uint64_t sequence_ = 0;
     std::uintptr_t handles_ = 0x100;
     std::uint64_t paintGeneration_ = 0;

@@ -1,0 +1,112 @@
+#include "state/pic.h"
+
+#include "platform/numtext.h"
+#include "state/display_mode.h"
+
+namespace torvask {
+
+using namespace forms;
+
+namespace {
+void caption(Label& label, const char* text, TextAlign align = TextAlign::LeftJustify,
+             BackMode back = BackMode::Opaque) {
+    label.Caption = text;
+    label.Alignment = align;
+    label.BackStyle = back;
+}
+}  // namespace
+
+pic::pic() {
+    Caption = "Параметры героя";
+    BorderStyle = WindowBorder::Sizable;
+    StartUpPosition = StartPosition::WindowsDefault;
+    setClientSize(4665, 6090);
+
+    place(Frame1, "Frame1", *this, 120, 0, 4455, 3615).Caption = "Панель лвл скилов";
+    place(Shape1, "Shape1", Frame1, 120, 240, 4095, 3255);
+    placeLine(Line7, "Line7", Frame1, 1560, 240, 1560, 3480);
+    placeLine(Line11, "Line11", Frame1, 2520, 240, 2520, 3480);
+    struct Rule { Line& line; const char* name; float y; };
+    for (const Rule& rule : {Rule{Line8, "Line8", 480}, Rule{Line1, "Line1", 720}, Rule{Line2, "Line2", 960},
+                             Rule{Line3, "Line3", 1200}, Rule{Line4, "Line4", 1440}, Rule{Line5, "Line5", 1680},
+                             Rule{Line6, "Line6", 1920}, Rule{Line9, "Line9", 2160}, Rule{Line10, "Line10", 2400},
+                             Rule{Line12, "Line12", 2880}})
+        placeLine(rule.line, rule.name, Frame1, 120, rule.y, 4200, rule.y);
+
+    caption(place(Label11, "Label11", Frame1, 1560, 240, 975, 255), "MP требует", TextAlign::Center, BackMode::Transparent);
+    caption(place(Label21, "Label21", Frame1, 2520, 240, 1695, 255), "Характеристики", TextAlign::Center,
+            BackMode::Transparent);
+
+    struct Row { Label& label; const char* name; float top; float width; const char* text; };
+    for (const Row& row : {Row{Label1, "Label1", 480, 735, "Лечение"}, Row{Label2, "Label2", 720, 1095, "Электр шар"},
+                           Row{Label3, "Label3", 960, 1095, "Энерг шар"}, Row{Label4, "Label4", 1200, 735, "Щит волн"},
+                           Row{Label5, "Label5", 1440, 735, "Аттака М"}, Row{Label6, "Label6", 1680, 855, "Защита М"},
+                           Row{Label7, "Label7", 1920, 735, "Добыча $"}})
+        caption(place(row.label, row.name, Frame1, 240, row.top, row.width, 255), row.text);
+    struct TallRow { Label& label; const char* name; float top; float height; const char* text; };
+    for (const TallRow& row : {TallRow{Label13, "Label13", 2160, 255, "Восстанов. MP"},
+                               TallRow{Label12, "Label12", 2400, 375, "Реген % при побеге"},
+                               TallRow{Label15, "Label15", 2880, 615, "Количество получаемого опыта :"}})
+        caption(place(row.label, row.name, Frame1, 240, row.top, 1215, row.height), row.text, TextAlign::LeftJustify,
+                BackMode::Transparent);
+
+    // The record's values: mana costs, then strengths and numbers.
+    struct Value { Label& label; const char* name; float top; const char* initial; };
+    for (const Value& value : {Value{lech, "lech", 480, "90"}, Value{els, "els", 720, "50"},
+                               Value{ens, "ens", 960, "70"}, Value{chv, "chv", 1200, "90"}})
+        caption(place(value.label, value.name, Frame1, 1560, value.top, 975, 255), value.initial, TextAlign::Center,
+                BackMode::Transparent);
+    for (const Value& value :
+         {Value{lechX, "lechX", 480, "5"}, Value{elsX, "elsX", 720, "5"}, Value{ensX, "ensX", 960, "5"},
+          Value{chvX, "chvX", 1200, "30"}, Value{matk, "matk", 1440, "5"}, Value{mdef, "mdef", 1680, "5"},
+          Value{money, "money", 1920, "30"}, Value{mpRES, "mpRES", 2160, "30"}, Value{dregen, "dregen", 2400, "1"},
+          Value{GetSP, "GetSP", 2880, "20"}})
+        caption(place(value.label, value.name, Frame1, 2520, value.top, 1695, 255), value.initial, TextAlign::Center,
+                BackMode::Transparent);
+
+    place(res, "res", *this, 120, 3600, 4455, 1695).Caption = "Параметры героя";
+    caption(place(Label8, "Label8", res, 120, 360, 735, 255), "Деньги :");
+    for (const Value& name : {Value{Label9, "Label9", 600, "HP :"}, Value{Label10, "Label10", 840, "MP :"},
+                              Value{Label19, "Label19", 1080, "SP :"}, Value{Label20, "Label20", 1320, "LVL :"}})
+        caption(place(name.label, name.name, res, 120, name.top, 735, 255), name.initial);
+    for (const Value& value : {Value{hp, "hp", 600, "100"}, Value{mp, "mp", 840, "100"}, Value{SP, "SP", 1080, "0"},
+                               Value{lvl, "lvl", 1320, "1"}})
+        caption(place(value.label, value.name, res, 840, value.top, 1095, 255), value.initial);
+    place(Command2, "Command2", res, 1320, 1080, 375, 255).Caption = "->";
+    Command2.Click = [this] { Command2_Click(); };
+    place(Command1, "Command1", *this, 1440, 5400, 1695, 375).Caption = "Закрыть";
+    Command1.Click = [this] { Command1_Click(); };
+
+    // Beyond the inner area: seen only when the player enlarges the window.
+    caption(place(ras1, "ras1", *this, 7080, 2040, 615, 255), "1280");
+    caption(place(ras2, "ras2", *this, 7920, 2040, 735, 255), "1024");
+    caption(place(state, "state", *this, 13320, 1320, 975, 255), "0");
+    caption(place(monsterpower, "monsterpower", *this, 13200, 2520, 1335, 255), "5");
+    caption(place(monsterprotect, "monsterprotect", *this, 13200, 2880, 1335, 255), "100");
+    caption(place(monsterhealth, "monsterhealth", *this, 13200, 3240, 1335, 255), "100");
+
+    struct Sprite { PictureBox& box; const char* name; float left; float top; };
+    for (const Sprite& sprite : {Sprite{u1, "u1", 9960, 1320}, Sprite{d1, "d1", 10440, 1320},
+                                 Sprite{l1, "l1", 10920, 1320}, Sprite{r1, "r1", 11400, 1320},
+                                 Sprite{u2, "u2", 9960, 1920}, Sprite{d2, "d2", 10440, 1920},
+                                 Sprite{l2, "l2", 10920, 1920}})
+        place(sprite.box, sprite.name, *this, sprite.left, sprite.top, 375, 495);
+    place(r2, "r2", *this, 11400, 1920, 440, 580);
+
+    struct Portrait { PictureBox& box; const char* name; float left; float width; float height; };
+    for (const Portrait& portrait :
+         {Portrait{md1, "md1", 9480, 735, 615}, Portrait{md2, "md2", 10200, 855, 735},
+          Portrait{md3, "md3", 10920, 855, 735}, Portrait{md4, "md4", 11760, 855, 735},
+          Portrait{md5, "md5", 12600, 735, 615}})
+        place(portrait.box, portrait.name, *this, portrait.left, 3720, portrait.width, portrait.height);
+}
+
+void pic::Form_Load() { FormWindowHook(*this); }
+
+void pic::Command1_Click() {
+    Hide();
+}
+
+void pic::Command2_Click() { SP.Caption = str(toDouble(SP.Caption) + 10); }
+
+}  // namespace torvask
