@@ -1,5 +1,6 @@
 #include "state/pic.h"
 
+#include "art/hero.h"
 #include "platform/numtext.h"
 #include "state/display_mode.h"
 
@@ -85,13 +86,18 @@ pic::pic() {
     caption(place(monsterprotect, "monsterprotect", *this, 13200, 2880, 1335, 255), "100");
     caption(place(monsterhealth, "monsterhealth", *this, 13200, 3240, 1335, 255), "100");
 
-    struct Sprite { PictureBox& box; const char* name; float left; float top; };
-    for (const Sprite& sprite : {Sprite{u1, "u1", 9960, 1320}, Sprite{d1, "d1", 10440, 1320},
-                                 Sprite{l1, "l1", 10920, 1320}, Sprite{r1, "r1", 11400, 1320},
-                                 Sprite{u2, "u2", 9960, 1920}, Sprite{d2, "d2", 10440, 1920},
-                                 Sprite{l2, "l2", 10920, 1920}})
+    // The walking pictures: frame 1 in the upper row, frame 2 below.
+    using art::Facing;
+    struct Sprite { PictureBox& box; const char* name; float left; float top; Facing facing; int frame; };
+    for (const Sprite& sprite : {Sprite{u1, "u1", 9960, 1320, Facing::Up, 1}, Sprite{d1, "d1", 10440, 1320, Facing::Down, 1},
+                                 Sprite{l1, "l1", 10920, 1320, Facing::Left, 1}, Sprite{r1, "r1", 11400, 1320, Facing::Right, 1},
+                                 Sprite{u2, "u2", 9960, 1920, Facing::Up, 2}, Sprite{d2, "d2", 10440, 1920, Facing::Down, 2},
+                                 Sprite{l2, "l2", 10920, 1920, Facing::Left, 2}, Sprite{r2, "r2", 11400, 1920, Facing::Right, 2}}) {
         place(sprite.box, sprite.name, *this, sprite.left, sprite.top, 375, 495);
-    place(r2, "r2", *this, 11400, 1920, 440, 580);
+        sprite.box.Picture = art::heroSprite(sprite.facing, sprite.frame);
+    }
+    r2.Width = 440;
+    r2.Height = 580;
 
     struct Portrait { PictureBox& box; const char* name; float left; float width; float height; };
     for (const Portrait& portrait :
@@ -99,6 +105,8 @@ pic::pic() {
           Portrait{md3, "md3", 10920, 855, 735}, Portrait{md4, "md4", 11760, 855, 735},
           Portrait{md5, "md5", 12600, 735, 615}})
         place(portrait.box, portrait.name, *this, portrait.left, 3720, portrait.width, portrait.height);
+    int n = 0;
+    for (PictureBox* portrait : {&md1, &md2, &md3, &md4, &md5}) portrait->Picture = art::heroPortrait(++n);
 }
 
 void pic::Form_Load() { FormWindowHook(*this); }

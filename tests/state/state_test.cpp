@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/numtext.h"
 #include "state/display_mode.h"
 #include "state/pic.h"
@@ -64,6 +66,22 @@ TEST_F(HeroRecordTest, LayoutsAreSound) {
     expectSoundLayout(window<pic>(), {"ras1", "ras2", "state", "monsterpower", "monsterprotect", "monsterhealth", "u1",
                                       "u2", "d1", "d2", "l1", "l2", "r1", "r2", "md1", "md2", "md3", "md4", "md5"});
     expectSoundLayout(window<pic1>());
+}
+
+TEST_F(HeroRecordTest, HoldsTheEightWalkingPicturesAndFivePortraits) {
+    pic& record = window<pic>();
+    std::set<const Image*> distinct;
+    for (const PictureBox* sprite : {&record.u1, &record.u2, &record.d1, &record.d2, &record.l1, &record.l2, &record.r1,
+                                     &record.r2}) {
+        SCOPED_TRACE(sprite->name());
+        ASSERT_FALSE(sprite->Picture.get().empty());
+        EXPECT_EQ(sprite->Picture.get().width(), 25);
+        EXPECT_EQ(sprite->Picture.get().height(), 34);
+        distinct.insert(sprite->Picture.get().get());
+    }
+    EXPECT_EQ(distinct.size(), 8u);
+    EXPECT_EQ(record.md1.Picture.get().width(), 53);
+    EXPECT_EQ(record.md5.Picture.get().height(), 43);
 }
 
 TEST_F(HeroRecordTest, StoreWindowHoldsTenZeroCountdownsAndStaysHidden) {
