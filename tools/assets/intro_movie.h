@@ -1,0 +1,16 @@
+#pragma once
+// The intro clip that the start-up window plays: a castle under a dusk sky,
+// drifting stars and fog, and the game's name fading in.
+#include <functional>
+#include <string>
+
+#include "platform/image.h"
+
+// Encodes `frames` pictures, painted one by one by `paint(index)` at
+// `width` x `height` (even numbers), into an AVI file with the MPEG-4 video
+// codec at `fps` frames a second. The same paintings give the same file.
+bool writeAviClip(const std::string& path, int width, int height, int fps, int frames,
+                  const std::function<forms::Image(int)>& paint);
+
+// Writes the six-second intro (640 x 480, 20 frames a second) to `path`.
+bool writeIntroMovie(const std::string& path);
