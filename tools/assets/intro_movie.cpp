@@ -17,9 +17,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "art/paint.h"
 #include "platform/ffmpeg_ptr.h"
-
-using forms::Image;
 
 namespace {
 
@@ -47,7 +46,7 @@ bool drain(AVCodecContext* codec, AVFormatContext* format, AVStream* stream, AVP
 }  // namespace
 
 bool writeAviClip(const std::string& path, int width, int height, int fps, int frames,
-                  const std::function<Image(int)>& paint) {
+                  const std::function<forms::Image(int)>& paint) {
     AVFormatContext* rawFormat = nullptr;
     if (avformat_alloc_output_context2(&rawFormat, nullptr, "avi", path.c_str()) < 0) return false;
     std::unique_ptr<AVFormatContext, OutputCloser> format(rawFormat);
@@ -86,7 +85,7 @@ bool writeAviClip(const std::string& path, int width, int height, int fps, int f
     if (!scaler) return false;
 
     for (int i = 0; i < frames; ++i) {
-        Image image = paint(i);
+        forms::Image image = paint(i);
         if (image.width != width || image.height != height) return false;
         if (av_frame_make_writable(frame.get()) < 0) return false;
         const std::uint8_t* planes[4] = {reinterpret_cast<const std::uint8_t*>(image.pixels.data())};
@@ -105,121 +104,95 @@ namespace {
 
 // ---- Painting ----------------------------------------------------------------
 
+using namespace torvask::art;
+
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kFps = 20;
 constexpr int kFrames = 6 * kFps;
 
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-
-std::uint32_t pack(Rgb c) {
-    auto byte = [](double v) { return std::uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
-    return 0xFF000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-}
-
-Rgb unpack(std::uint32_t p) { return {double(p >> 16 & 0xFF), double(p >> 8 & 0xFF), double(p & 0xFF)}; }
-
-void blend(Image& image, int x, int y, Rgb c, double alpha) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height || alpha <= 0) return;
-    image.set(x, y, pack(mix(unpack(image.at(x, y)), c, std::min(alpha, 1.0))));
-}
-
-double smoothstep(double t) {
-    t = std::clamp(t, 0.0, 1.0);
+float smoothstep(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
 }
 
-// The sky from the zenith (0) to the horizon (1), deepening as time goes on.
-Rgb sky(double v, double t) {
-    static constexpr std::array<std::pair<double, Rgb>, 4> stops{{
-        {0.0, {10, 12, 40}}, {0.55, {58, 34, 88}}, {0.85, {170, 80, 92}}, {1.0, {236, 142, 82}}}};
-    Rgb c = stops.back().second;
+// The sky from the zenith (0) to the horizon (1), a smooth ramp (dithering
+// would cost the encoder dearly), deepening as time goes on.
+Argb sky(float v, float t) {
+    static constexpr std::array<std::pair<float, Argb>, 4> stops{
+        {{0.0f, pal::SkyNight}, {0.55f, pal::SkyDusk}, {0.85f, argb(170, 80, 92)}, {1.0f, pal::SkyGlow}}};
+    Argb c = stops.back().second;
     for (std::size_t i = 1; i < stops.size(); ++i) {
         if (v <= stops[i].first) {
             c = mix(stops[i - 1].second, stops[i].second, (v - stops[i - 1].first) / (stops[i].first - stops[i - 1].first));
             break;
         }
     }
-    return mix(c, Rgb{4, 4, 16}, 0.3 * t / 6.0);
+    return mix(c, argb(4, 4, 16), 0.3f * t / 6.0f);
 }
 
 // Heights of the far and near mountain ridges at column x.
-double farRidge(double x) { return 300 + 22 * std::sin(x * 0.011 + 0.5) + 12 * std::sin(x * 0.027 + 2.1) + 6 * std::sin(x * 0.061 + 0.3); }
-double nearRidge(double x) { return 372 + 18 * std::sin(x * 0.008 + 1.7) + 9 * std::sin(x * 0.021 + 0.9) + 4 * std::sin(x * 0.05 + 2.6); }
+float farRidge(float x) { return 300 + 22 * std::sin(x * 0.011f + 0.5f) + 12 * std::sin(x * 0.027f + 2.1f) + 6 * std::sin(x * 0.061f + 0.3f); }
+float nearRidge(float x) { return 372 + 18 * std::sin(x * 0.008f + 1.7f) + 9 * std::sin(x * 0.021f + 0.9f) + 4 * std::sin(x * 0.05f + 2.6f); }
 
-constexpr Rgb kFarColour{44, 34, 70};
-constexpr Rgb kNearColour{20, 16, 36};
-constexpr Rgb kWindowColour{255, 200, 110};
+constexpr Argb kFarHills = argb(44, 34, 70);
+constexpr Argb kSilhouette = argb(20, 16, 36);  // the near hills and the castle
+constexpr Argb kLitWindow = argb(255, 200, 110);
+constexpr Argb kStarlight = argb(255, 250, 235);
 
 struct Star {
-    double x, y, brightness, phase;
+    float x, y, brightness, phase;
 };
 
 std::vector<Star> stars() {
     std::vector<Star> out;
-    std::uint32_t seed = 20240611u;
-    auto next = [&seed] {  // a fixed linear congruential sequence in [0, 1)
-        seed = seed * 1664525u + 1013904223u;
-        return double(seed >> 8) / double(1u << 24);
-    };
-    for (int i = 0; i < 140; ++i) out.push_back({next() * kWidth, next() * 290, 0.4 + 0.6 * next(), next() * 6.283});
+    Rng rng(20240611u);
+    for (int i = 0; i < 140; ++i) {
+        float x = rng.range(0.0f, float(kWidth)), y = rng.range(0.0f, 290.0f);
+        float brightness = rng.range(0.4f, 1.0f), phase = rng.range(0.0f, 6.283f);
+        out.push_back({x, y, brightness, phase});
+    }
     return out;
 }
 
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-void fill(Image& image, Box b, Rgb c) {
-    for (int y = b.y0; y < b.y1; ++y)
-        for (int x = b.x0; x < b.x1; ++x) blend(image, x, y, c, 1);
-}
-
 // A pointed roof over [x0, x1) with its apex at height `apex`, standing on `base`.
-void roof(Image& image, int x0, int x1, int apex, int base) {
-    double middle = (x0 + x1) / 2.0;
-    for (int y = apex; y < base; ++y) {
-        double half = (x1 - x0) / 2.0 * (y - apex) / double(base - apex);
-        fill(image, {int(std::floor(middle - half)), y, int(std::ceil(middle + half)), y + 1}, kNearColour);
-    }
+void roof(Image& image, float x0, float x1, float apex, float base) {
+    fillPolygon(image, {{x0, base}, {(x0 + x1) / 2, apex}, {x1, base}}, kSilhouette);
 }
 
 // Merlons along the top edge of a wall.
 void battlements(Image& image, int x0, int x1, int top) {
-    for (int x = x0; x < x1; x += 10) fill(image, {x, top - 6, std::min(x + 5, x1), top}, kNearColour);
+    for (int x = x0; x < x1; x += 10) fillRect(image, x, top - 6, std::min(5, x1 - x), 6, kSilhouette);
 }
 
-void castle(Image& image, double t) {
-    const Box wall{388, 330, 552, 400}, keep{440, 268, 500, 400}, left{376, 290, 408, 400}, right{540, 286, 572, 400},
-        turret{460, 236, 480, 268};
-    for (Box b : {wall, keep, left, right, turret}) fill(image, b, kNearColour);
-    battlements(image, wall.x0, wall.x1, wall.y0);
-    battlements(image, keep.x0, keep.x1, keep.y0);
-    roof(image, left.x0 - 4, left.x1 + 4, 246, left.y0);
-    roof(image, right.x0 - 4, right.x1 + 4, 240, right.y0);
-    roof(image, turret.x0 - 3, turret.x1 + 3, 200, turret.y0);
+void castle(Image& image, float t) {
+    struct Box {
+        int x, y, w, h;
+    };
+    const Box wall{388, 330, 164, 70}, keep{440, 268, 60, 132}, left{376, 290, 32, 110}, right{540, 286, 32, 114},
+        turret{460, 236, 20, 32};
+    for (Box b : {wall, keep, left, right, turret}) fillRect(image, b.x, b.y, b.w, b.h, kSilhouette);
+    battlements(image, wall.x, wall.x + wall.w, wall.y);
+    battlements(image, keep.x, keep.x + keep.w, keep.y);
+    roof(image, 372, 412, 246, float(left.y));
+    roof(image, 536, 576, 240, float(right.y));
+    roof(image, 457, 483, 200, float(turret.y));
     const std::array<std::pair<int, int>, 6> windows{{{389, 310}, {553, 306}, {452, 290}, {482, 290}, {467, 325}, {420, 350}}};
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        double flicker = 0.75 + 0.25 * std::sin(t * 7 + double(i) * 1.9);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 4; ++x) blend(image, windows[i].first + x, windows[i].second + y, kWindowColour, flicker);
+        float flicker = 0.75f + 0.25f * std::sin(t * 7 + float(i) * 1.9f);
+        fillRect(image, windows[i].first, windows[i].second, 4, 8, mix(kSilhouette, kLitWindow, flicker));
     }
 }
 
 // A pale crescent with a faint halo, low in the west.
 void moon(Image& image) {
-    const int cx = 96, cy = 232;
-    const double r = 22;
-    for (int y = cy - 55; y < cy + 55; ++y)
-        for (int x = cx - 55; x < cx + 55; ++x) {
-            double d = std::hypot(x - cx, y - cy);
-            double shadow = std::hypot(x - cx - 9, y - cy + 6);
-            if (d <= r && shadow > r) blend(image, x, y, {242, 236, 210}, std::min(1.0, r - d + 0.5));
-            else if (d > r) blend(image, x, y, {200, 190, 220}, 0.18 * std::exp(-(d - r) / 12));
+    const float cx = 96, cy = 232, r = 22;
+    for (int y = int(cy) - 55; y < int(cy) + 55; ++y)
+        for (int x = int(cx) - 55; x < int(cx) + 55; ++x) {
+            float d = std::hypot(float(x) - cx, float(y) - cy);
+            float shadow = std::hypot(float(x) - cx - 9, float(y) - cy + 6);
+            if (d <= r && shadow > r) blend(image, x, y, argb(242, 236, 210), r - d + 0.5f);
+            else if (d > r) blend(image, x, y, argb(200, 190, 220), 0.18f * std::exp(-(d - r) / 12));
         }
 }
 
@@ -240,20 +213,19 @@ public:
     bool ready() const { return surface_ != nullptr; }
 
     // Draws the name centred near the top, with a soft dark shadow, at `alpha`.
-    void draw(Image& image, double alpha) const {
+    void draw(Image& image, float alpha) const {
         if (alpha <= 0) return;
         const int left = (image.width - surface_->w) / 2, top = 56;
         for (int y = 0; y < surface_->h; ++y) {
             auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
             for (int x = 0; x < surface_->w; ++x) {
-                double a = double(row[x] >> 24) / 255.0;
-                blend(image, left + x + 4, top + y + 4, {0, 0, 8}, 0.6 * a * alpha);
+                blend(image, left + x + 4, top + y + 4, argb(0, 0, 8), 0.6f * float(row[x] >> 24) / 255 * alpha);
             }
         }
         for (int y = 0; y < surface_->h; ++y) {
             auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
             for (int x = 0; x < surface_->w; ++x)
-                blend(image, left + x, top + y, unpack(row[x]), double(row[x] >> 24) / 255.0 * alpha);
+                blend(image, left + x, top + y, row[x] | 0xFF000000u, float(row[x] >> 24) / 255 * alpha);
         }
     }
 
@@ -278,41 +250,40 @@ private:
 };
 
 Image paintIntro(int index, const std::vector<Star>& starField, const Title& title) {
-    const double t = double(index) / kFps;
+    const float t = float(index) / kFps;
     Image image(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        std::uint32_t c = pack(sky(std::min(1.0, y / 340.0), t));
-        std::fill_n(image.pixels.begin() + std::ptrdiff_t(y) * kWidth, kWidth, c);
-    }
+    for (int y = 0; y < kHeight; ++y) fillRect(image, 0, y, kWidth, 1, sky(std::min(1.0f, float(y) / 340), t));
     // Stars come out as the dusk deepens, twinkle, and drift to the east.
-    const double dusk = std::min(1.0, 0.3 + t / 3);
+    const float dusk = std::min(1.0f, 0.3f + t / 3);
     for (const Star& s : starField) {
-        int x = int(std::fmod(s.x + t * 6, kWidth)), y = int(s.y);
-        double a = dusk * s.brightness * (0.6 + 0.4 * std::sin(t * 3 + s.phase)) * (1 - s.y / 320);
-        blend(image, x, y, {255, 250, 235}, a);
-        if (s.brightness > 0.85)
-            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) blend(image, x + dx, y + dy, {255, 250, 235}, a * 0.4);
+        int x = int(std::fmod(s.x + t * 6, float(kWidth))), y = int(s.y);
+        float a = dusk * s.brightness * (0.6f + 0.4f * std::sin(t * 3 + s.phase)) * (1 - s.y / 320);
+        blend(image, x, y, kStarlight, a);
+        if (s.brightness > 0.85f)
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) blend(image, x + dx, y + dy, kStarlight, a * 0.4f);
     }
     moon(image);
     for (int x = 0; x < kWidth; ++x) {
-        for (int y = int(farRidge(x)); y < kHeight; ++y) blend(image, x, y, kFarColour, 1);
+        int far = int(farRidge(float(x)));
+        fillRect(image, x, far, 1, kHeight - far, kFarHills);
     }
     castle(image, t);
     for (int x = 0; x < kWidth; ++x) {
-        for (int y = int(nearRidge(x)); y < kHeight; ++y) blend(image, x, y, kNearColour, 1);
+        int near = int(nearRidge(float(x)));
+        fillRect(image, x, near, 1, kHeight - near, kSilhouette);
     }
     // Two banks of fog drifting across the foot of the hills.
     for (int y = 350; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            double band = std::exp(-std::pow((y - 392) / 16.0, 2)) + 0.8 * std::exp(-std::pow((y - 430) / 20.0, 2));
-            double drift = 0.6 + 0.25 * std::sin(x * 0.021 - t * 0.9) + 0.15 * std::sin(x * 0.047 + t * 1.6 + y * 0.05);
-            blend(image, x, y, {150, 140, 182}, 0.38 * band * drift);
+            float band = std::exp(-std::pow((float(y) - 392) / 16, 2.0f)) + 0.8f * std::exp(-std::pow((float(y) - 430) / 20, 2.0f));
+            float drift = 0.6f + 0.25f * std::sin(float(x) * 0.021f - t * 0.9f) + 0.15f * std::sin(float(x) * 0.047f + t * 1.6f + float(y) * 0.05f);
+            blend(image, x, y, argb(150, 140, 182), 0.38f * band * drift);
         }
-    title.draw(image, smoothstep((t - 2.0) / 2.0));
+    title.draw(image, smoothstep((t - 2) / 2));
     // Out of black over the first second.
-    const double fadeIn = smoothstep(t);
+    const float fadeIn = smoothstep(t);
     if (fadeIn < 1)
-        for (std::uint32_t& p : image.pixels) p = pack(mix({0, 0, 0}, unpack(p), fadeIn));
+        for (std::uint32_t& p : image.pixels) p = mix(pal::Black, p, fadeIn);
     return image;
 }
 
