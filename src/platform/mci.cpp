@@ -101,8 +101,7 @@ std::uint32_t load(Clip& clip, const std::string& path) {
         return mci::FileNotFound;
 
     AVFormatContext* raw = nullptr;
-    int rc = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
-    if (rc < 0) return rc == AVERROR(ENOENT) || rc == AVERROR(EACCES) ? mci::FileNotFound : mci::NotAvi;
+    if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return mci::NotAvi;
     clip.format.reset(raw);
     if (std::strcmp(raw->iformat->name, "avi") != 0) return mci::NotAvi;
     if (avformat_find_stream_info(raw, nullptr) < 0) return mci::DamagedClip;
@@ -119,12 +118,12 @@ std::uint32_t load(Clip& clip, const std::string& path) {
     if (!clip.codec || avcodec_parameters_to_context(clip.codec.get(), clip.stream->codecpar) < 0)
         return mci::UnsupportedCodec;
     // A damaged frame is an error, not something to conceal.
-    clip.codec->err_recognition |= AV_EF_EXPLODE | AV_EF_CRCCHECK | AV_EF_BITSTREAM;
+    clip.codec->err_recognition |= AV_EF_EXPLODE;
     if (avcodec_open2(clip.codec.get(), decoder, nullptr) < 0) return mci::UnsupportedCodec;
     if (clip.codec->width <= 0 || clip.codec->height <= 0) return mci::DamagedClip;
 
+    // An AVI stream's time base is its frame period.
     clip.frameMs = rateMs(clip.stream->avg_frame_rate);
-    if (clip.frameMs <= 0) clip.frameMs = rateMs(clip.stream->r_frame_rate);
     if (clip.frameMs <= 0) clip.frameMs = rateMs(av_inv_q(clip.stream->time_base));
     if (clip.frameMs <= 0) return mci::DamagedClip;
 
@@ -358,7 +357,7 @@ std::uint32_t GetShortPathNameA(const char* longPath, char* shortPath, std::uint
         it = descriptors.end();
     }
     if (it == descriptors.end()) {
-        int fd = ::open(longPath, O_RDONLY | O_CLOEXEC);
+        int fd = ::open(longPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not hold us
         if (fd < 0) return 0;
         struct stat opened {};
         ::fstat(fd, &opened);

@@ -45,7 +45,8 @@ constexpr std::uint32_t UnknownAlias = 304;      // no open clip has that name
 constexpr std::uint32_t AliasInUse = 305;        // open with a name another clip already has
 constexpr std::uint32_t NoParentWindow = 306;    // the parent window does not exist (or no longer)
 constexpr std::uint32_t UnknownDeviceType = 307; // a type other than AVIVideo
-constexpr std::uint32_t FileNotFound = 308;      // missing, not a regular file, or not readable
+constexpr std::uint32_t FileNotFound = 308;      // missing, not a regular file, not readable, or none named
+                                                 // ("Open  type ..." after a failed short-path call)
 constexpr std::uint32_t NotAvi = 309;            // the file is not an AVI container
 constexpr std::uint32_t NoVideoStream = 310;     // an AVI without a video stream
 constexpr std::uint32_t UnsupportedCodec = 311;  // the video stream's codec cannot be decoded
