@@ -182,6 +182,26 @@ private:
     int cascade_ = 0;
 };
 
+// A value a window keeps for itself outside its instance (a counter, a page
+// number): it survives the window's unload and lasts for the run; each run
+// starts it afresh from T{}.
+template <class T>
+class RunValue {
+public:
+    T& get() {
+        std::uint64_t run = Runtime::current().runId();
+        if (run != run_) {
+            run_ = run;
+            value_ = T{};
+        }
+        return value_;
+    }
+
+private:
+    std::uint64_t run_ = 0;
+    T value_{};
+};
+
 // ----- the toolkit's free functions, as the game's code calls them
 
 template <class F>
