@@ -1,7 +1,7 @@
 #pragma once
 // The hero: eight walking pictures (two frames for each way he faces) and
 // five portraits, painted once and shared.
-#include "platform/image.h"
+#include "art/paint.h"
 
 namespace torvask::art {
 
@@ -15,8 +15,8 @@ forms::Picture heroSprite(Facing facing, int frame);
 // Portraits md1 to md5 (n = 1..5): 53 x 47, 50 x 44, 53 x 47, 52 x 43, 52 x 43.
 forms::Picture heroPortrait(int n);
 
-// The same, painted afresh on every call.
-forms::Image paintHeroSprite(Facing facing, int frame);
+// The same, painted afresh on every call, standing on `ground`.
+forms::Image paintHeroSprite(Facing facing, int frame, Argb ground = pal::Grass);
 forms::Image paintHeroPortrait(int n);
 
 }  // namespace torvask::art

@@ -20,6 +20,12 @@ float ditherThreshold(int x, int y) {
     return (float(bayer[y & 3][x & 3]) + 0.5f) / 16.0f;
 }
 
+Argb fourTones(const Argb (&tones)[4], float n, int x, int y) {
+    const float s = std::clamp(n * 4.0f - 0.5f, 0.0f, 2.999f);
+    const int i = int(s);
+    return dither(tones[i], tones[i + 1], (s - float(i) - 0.6f) * 2.5f, x, y);
+}
+
 void blend(Image& image, int x, int y, Argb c, float alpha) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
     image.set(x, y, mix(image.at(x, y), c, alpha));

@@ -101,6 +101,10 @@ float ditherThreshold(int x, int y);
 // One of two colours at a pixel so that an area shows t of b dithered over a.
 inline Argb dither(Argb a, Argb b, float t, int x, int y) { return t > ditherThreshold(x, y) ? b : a; }
 
+// One of four tones (dark to light) for a value n in [0, 1), such as smooth
+// noise, dithered where neighbouring tones meet.
+Argb fourTones(const Argb (&tones)[4], float n, int x, int y);
+
 // Pixel writes clip to the image.
 void blend(Image& image, int x, int y, Argb c, float alpha);
 void fillRect(Image& image, int x, int y, int w, int h, Argb c);
@@ -158,11 +162,24 @@ struct Key {
     std::span<const Argb> colours;
 };
 void drawRows(Image& image, int x, int y, std::span<const std::string_view> rows, const Key& key);
+// For a static_assert that every row of a pixel-art table has its width.
+constexpr bool rowsHaveWidth(std::span<const std::string_view> rows, std::size_t width) {
+    for (auto row : rows)
+        if (row.size() != width) return false;
+    return true;
+}
 
 // Sprites are painted on a clear image (alpha 0). outline() inks every clear
 // pixel that touches a painted one; flatten() fills what stays clear.
 constexpr Argb Clear = 0x00000000u;
 void outline(Image& image, Argb ink);
 void flatten(Image& image, Argb background);
+
+// A picture painted on first use and shared by every control it is given to.
+template <Image (*Paint)()>
+const forms::Picture& shared() {
+    static const forms::Picture picture(Paint());
+    return picture;
+}
 
 }  // namespace torvask::art

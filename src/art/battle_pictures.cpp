@@ -1,0 +1,170 @@
+#include "art/battle_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/hero.h"
+
+namespace torvask::art {
+
+namespace {
+
+// Where the fighters stand on the background, in its pixels (the battle
+// window shows its top-left 1065 x 786 under a panel along the bottom).
+constexpr float LaneX = 548, MonsterY = 176, HeroY = 556;
+
+// A glowing ball: dithered halo rings from `deep` to white at the core.
+void glowBall(Image& img, float cx, float cy, float r, Argb deep, Argb bright) {
+    for (int y = int(cy - r * 1.6f); y <= int(cy + r * 1.6f); ++y)
+        for (int x = int(cx - r * 1.6f); x <= int(cx + r * 1.6f); ++x) {
+            const float d = std::hypot((float(x) + 0.5f - cx) / r, (float(y) + 0.5f - cy) / r);
+            if (d > 1.6f) continue;
+            if (d > 1.0f) {  // the halo fades out in a dither
+                if (1.6f - d > ditherThreshold(x, y) * 0.9f) img.set(x, y, mix(img.at(x, y), deep, 0.6f));
+            } else {
+                img.set(x, y, d > 0.75f ? deep : d > 0.45f ? bright : dither(bright, pal::White, (0.45f - d) * 5, x, y));
+            }
+        }
+}
+
+// A jagged bolt from (x, y) heading along angle a for `length` pixels.
+void bolt(Image& img, float x, float y, float a, float length, Argb c, Rng& rng) {
+    for (float done = 0; done < length;) {
+        const float step = rng.range(3.0f, 6.0f), turn = a + rng.range(-0.8f, 0.8f);
+        const float nx = x + std::cos(turn) * step, ny = y + std::sin(turn) * step;
+        line(img, int(x), int(y), int(nx), int(ny), c);
+        x = nx, y = ny, done += step;
+    }
+}
+
+// A fighter's rune circle on the floor.
+void runeCircle(Image& img, float cx, float cy, float r, Argb c) {
+    strokeEllipse(img, cx, cy, r, r * 0.6f, c);
+    strokeEllipse(img, cx, cy, r - 5, (r - 5) * 0.6f, c);
+    for (int k = 0; k < 12; ++k) {
+        const float a = float(k) * 0.5236f;
+        const float x = cx + std::cos(a) * (r - 2.5f), y = cy + std::sin(a) * (r - 2.5f) * 0.6f;
+        fillRect(img, int(x) - 1, int(y) - 1, 3, 2, c);
+    }
+}
+
+void brazier(Image& img, float x, float y) {
+    fillEllipse(img, x + 3, y + 10, 10, 4, darker(ArenaFloor, 0.4f));
+    fillRect(img, int(x) - 2, int(y), 4, 12, pal::Ink);
+    fillEllipse(img, x, y, 9, 5, pal::Ink);
+    fillEllipse(img, x, y - 1, 8, 4, pal::StoneDark);
+    glowBall(img, x, y - 5, 5, pal::Ember, pal::Flame);
+}
+
+}  // namespace
+
+Image paintHealIcon() {
+    constexpr int S = 43;
+    Image img(S, S, pal::Ink);
+    fillRect(img, 1, 1, S - 2, S - 2, pal::GoldDark);
+    fillRect(img, 2, 2, S - 4, S - 4, pal::Gold);
+    fillRect(img, 3, 3, S - 6, S - 6, pal::Ink);
+    verticalGradient(img, 4, 4, S - 8, S - 8, argb(24, 72, 48), pal::LeafDeep);
+    glowBall(img, 21.5f, 21.5f, 13, pal::HealDeep, darker(pal::Heal, 0.2f));
+    Image cross(S, S, Clear);
+    fillRect(cross, 17, 9, 9, 25, pal::Heal);
+    fillRect(cross, 9, 17, 25, 9, pal::Heal);
+    fillRect(cross, 18, 10, 2, 23, pal::White);
+    fillRect(cross, 10, 18, 23, 2, pal::White);
+    outline(cross, pal::HealDeep);
+    blit(img, cross, 0, 0);
+    Rng rng(201);
+    for (int i = 0; i < 10; ++i) {  // sparkles
+        const int x = rng.range(6, S - 7), y = rng.range(6, S - 7);
+        img.set(x, y, pal::White), img.set(x - 1, y, pal::Heal), img.set(x + 1, y, pal::Heal);
+    }
+    return img;
+}
+
+Image paintHeroBattlePicture() { return paintHeroSprite(Facing::Up, 1, ArenaFloor); }
+
+Image paintElectricBall() {
+    Image img(75, 48, ArenaFloor);
+    Rng rng(211);
+    for (int k = 0; k < 9; ++k) bolt(img, 37.5f, 24, float(k) * 0.698f + rng.range(-0.2f, 0.2f), rng.range(20.0f, 32.0f), pal::SparkDeep, rng);
+    glowBall(img, 37.5f, 24, 14, pal::SparkDeep, pal::Spark);
+    for (int k = 0; k < 7; ++k) bolt(img, 37.5f, 24, float(k) * 0.898f, rng.range(16.0f, 30.0f), pal::Spark, rng);
+    for (int k = 0; k < 4; ++k) bolt(img, 37.5f, 24, float(k) * 1.571f + 0.4f, rng.range(10.0f, 22.0f), pal::White, rng);
+    glowBall(img, 37.5f, 24, 6, pal::Spark, pal::White);
+    return img;
+}
+
+Image paintEnergyBall() {
+    Image img(47, 24, ArenaFloor);
+    Rng rng(221);
+    // Wisps of fire streaming off both sides.
+    for (int i = 0; i < 60; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f, d = rng.range(8.0f, 22.0f);
+        const float x = 23.5f + side * d, y = 12 + rng.range(-1.0f, 1.0f) * (11 - d * 0.4f);
+        fillCircle(img, x, y, std::max(0.8f, 3.5f - d * 0.13f), d < 14 ? pal::Flame : pal::Ember);
+    }
+    glowBall(img, 23.5f, 12, 8, pal::Ember, pal::Flame);
+    return img;
+}
+
+Image paintBattleBackground() {
+    constexpr int W = 1734, H = 949;
+    Image img(W, H);
+    // Dark, wild ground all round.
+    static constexpr Argb wild[4] = {pal::LeafDeep, argb(36, 56, 44), argb(52, 72, 52), argb(72, 88, 64)};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            img.set(x, y, fourTones(wild, fractalNoise(float(x), float(y), 60, 231), x, y));
+        }
+    // The arena: a ring of flagstones round the lane between the fighters.
+    const float cx = LaneX, cy = (MonsterY + HeroY) / 2 + 10, rx = 430, ry = 330;
+    for (int y = int(cy - ry) - 8; y <= int(cy + ry) + 8; ++y)
+        for (int x = int(cx - rx) - 8; x <= int(cx + rx) + 8; ++x) {
+            const float d = std::hypot((float(x) - cx) / rx, (float(y) - cy) / ry);
+            if (d > 1.02f || x < 0 || y < 0 || x >= W || y >= H) continue;
+            if (d > 0.985f) {
+                img.set(x, y, pal::Ink);
+                continue;
+            }
+            // Flagstones 24 x 16, every other row shifted.
+            const int row = y / 16, shift = row % 2 ? 12 : 0, col = (x + shift) / 24;
+            const bool joint = y % 16 == 0 || (x + shift) % 24 == 0;
+            Argb c = joint ? pal::SlateDark : ArenaFloor;
+            if (!joint && grain(col, row, 232) > 0.8f) c = dither(ArenaFloor, pal::SlateLight, 0.3f, x, y);
+            if (!joint && grain(x, y, 233) > 0.985f) c = pal::SlateDark;
+            if (d > 0.93f) c = dither(c, pal::SlateDark, (d - 0.93f) * 14, x, y);
+            img.set(x, y, c);
+        }
+    runeCircle(img, LaneX, MonsterY + 44, 60, pal::Blood);
+    runeCircle(img, LaneX, HeroY + 40, 56, pal::SparkDeep);
+    for (const auto& [x, y] : {std::pair{230.0f, 140.0f}, {866.0f, 140.0f}, {170.0f, 400.0f}, {926.0f, 400.0f}, {250.0f, 620.0f}, {846.0f, 620.0f}})
+        brazier(img, x, y);
+    // Rocks and dead trees out in the dark.
+    Rng rng(234);
+    for (int i = 0; i < 90; ++i) {
+        const float x = rng.range(0.0f, float(W)), y = rng.range(0.0f, float(H));
+        if (std::hypot((x - cx) / (rx + 30), (y - cy) / (ry + 30)) < 1) continue;
+        if (rng.unit() < 0.7f) {
+            const float r = rng.range(5.0f, 14.0f);
+            fillEllipse(img, x + 3, y + 3, r, r * 0.7f, pal::LeafDeep);
+            fillEllipse(img, x, y, r + 1, r * 0.7f + 1, pal::Ink);
+            fillEllipse(img, x, y, r, r * 0.7f, pal::StoneDark);
+            fillEllipse(img, x - r * 0.3f, y - r * 0.25f, r * 0.5f, r * 0.35f, pal::Stone);
+        } else {
+            for (int k = 0; k < 7; ++k) {
+                const float a = float(k) * 0.9f + rng.range(-0.3f, 0.3f), len = rng.range(10.0f, 22.0f);
+                line(img, int(x), int(y), int(x + std::cos(a) * len), int(y + std::sin(a) * len), pal::WoodDark);
+            }
+            fillCircle(img, x, y, 3, pal::Ink);
+        }
+    }
+    return img;
+}
+
+forms::Picture healIcon() { return shared<paintHealIcon>(); }
+forms::Picture heroBattlePicture() { return shared<paintHeroBattlePicture>(); }
+forms::Picture electricBall() { return shared<paintElectricBall>(); }
+forms::Picture energyBall() { return shared<paintEnergyBall>(); }
+forms::Picture battleBackground() { return shared<paintBattleBackground>(); }
+
+}  // namespace torvask::art

@@ -1,0 +1,26 @@
+#pragma once
+// The pictures the store window pic1 keeps for the battle (a1, Image1,
+// fireY, fireY2, Pic2). The battlefield is seen from above: the monster
+// stands near the top, the hero below it, and the spells fly up between.
+#include "art/paint.h"
+#include "platform/image.h"
+
+namespace torvask::art {
+
+// The flagstone colour of the lane between the fighters: the hero's battle
+// picture and the projectiles stand on it.
+constexpr Argb ArenaFloor = pal::Slate;
+
+forms::Image paintHealIcon();          // a1, 43 x 43
+forms::Image paintHeroBattlePicture();  // Image1, 25 x 34: the hero seen from behind, facing the monster
+forms::Image paintElectricBall();       // fireY, 75 x 48
+forms::Image paintEnergyBall();         // fireY2, 47 x 24
+forms::Image paintBattleBackground();   // Pic2, 1734 x 949
+
+forms::Picture healIcon();
+forms::Picture heroBattlePicture();
+forms::Picture electricBall();
+forms::Picture energyBall();
+forms::Picture battleBackground();
+
+}  // namespace torvask::art

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "art/battle_pictures.h"
+#include "art/hero.h"
+#include "art/monster.h"
+#include "preview.h"
+
+using namespace torvask::art;
+
+namespace {
+
+struct Painted {
+    const char* name;
+    forms::Image (*paint)();
+    int width, height;
+};
+
+TEST(BattlePictures, EachHasItsDesignSizeAndTheSamePixelsEveryTime) {
+    const Painted pictures[] = {
+        {"pic1-a1-heal", paintHealIcon, 43, 43},          {"pic1-Image1-hero", paintHeroBattlePicture, 25, 34},
+        {"pic1-fireY-electric", paintElectricBall, 75, 48}, {"pic1-fireY2-energy", paintEnergyBall, 47, 24},
+        {"pic1-Pic2-background", paintBattleBackground, 1734, 949}, {"mob1", paintMapMonster, 25, 41},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.name);
+        const forms::Image image = p.paint();
+        EXPECT_EQ(image.width, p.width);
+        EXPECT_EQ(image.height, p.height);
+        EXPECT_EQ(p.paint().pixels, image.pixels);
+        artpreview::save(image, p.name);
+    }
+}
+
+TEST(BattlePictures, HeroAndSpellsStandOnTheArenaFloor) {
+    // Their corners are the floor's colour, so the rectangles the battle
+    // moves over the lane do not show.
+    for (const forms::Image& image : {paintHeroBattlePicture(), paintElectricBall(), paintEnergyBall()}) {
+        EXPECT_EQ(image.at(0, 0), ArenaFloor);
+        EXPECT_EQ(image.at(image.width - 1, 0), ArenaFloor);
+    }
+    const forms::Image background = paintBattleBackground();
+    int floor = 0;
+    for (int y = 200; y < 540; y += 10) floor += background.at(560, y) == ArenaFloor;
+    EXPECT_GT(floor, 20) << "the lane between the fighters is mostly bare floor";
+    // The battle shows the hero seen from behind, facing up at the monster.
+    EXPECT_NE(paintHeroBattlePicture().pixels, paintHeroSprite(Facing::Down, 1, ArenaFloor).pixels);
+    EXPECT_EQ(paintHeroBattlePicture().pixels, paintHeroSprite(Facing::Up, 1, ArenaFloor).pixels);
+}
+
+}  // namespace
