@@ -139,6 +139,14 @@ TEST(WorldMap, ForestIsDarkBehindItsEdgesAndMonstersStandOnDryLand) {
     }
 }
 
+TEST(PictureFiles, TheMapAndTheMonsterLieBesideTheProgram) {
+    const forms::Picture map = forms::LoadPicture(TORVASK_GAME_DIR "/Images/map.bmp");
+    EXPECT_EQ(map.image().pixels, worldMap().image().pixels);
+    const forms::Picture monster = forms::LoadPicture(TORVASK_GAME_DIR "/Images/mob1.bmp");
+    EXPECT_EQ(monster.width(), 25);
+    EXPECT_EQ(monster.height(), 41);
+}
+
 TEST(WorldMap, PaintsTheSameWorldEveryTime) { EXPECT_EQ(paintWorldMap().pixels, worldMap().image().pixels); }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "art/map_pictures.h"
+#include "art/monster.h"
 #include "assets/intro_movie.h"
+#include "platform/errors.h"
+#include "platform/image.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,6 +16,14 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
+    try {
+        std::filesystem::create_directories(folder / "Images");
+        forms::SaveBmp(torvask::art::paintWorldMap(), (folder / "Images" / "map.bmp").string());
+        forms::SaveBmp(torvask::art::paintMapMonster(), (folder / "Images" / "mob1.bmp").string());
+    } catch (const forms::RuntimeError& e) {
+        std::fprintf(stderr, "torvask_assets: %s\n", e.what());
+        return 1;
+    }
     if (!writeIntroMovie((folder / "IntroGame.avi").string())) {
         std::fprintf(stderr, "torvask_assets: cannot write IntroGame.avi\n");
         return 1;
