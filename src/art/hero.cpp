@@ -111,17 +111,11 @@ constexpr Rows kRight2 = {
 static_assert(rowsHaveWidth(kDown1, HeroWidth) && rowsHaveWidth(kDown2, HeroWidth) && rowsHaveWidth(kUp1, HeroWidth) &&
               rowsHaveWidth(kUp2, HeroWidth) && rowsHaveWidth(kRight1, HeroWidth) && rowsHaveWidth(kRight2, HeroWidth));
 
-Image paintSprite(const Rows& rows, bool mirror, Argb ground) {
+Image paintFigure(const Rows& rows, bool mirror) {
     Image figure(HeroWidth, HeroHeight, Clear);
     drawRows(figure, 0, 0, rows, Key{kChars, kColours});
     outline(figure, pal::Ink);
-    if (mirror) figure = mirrored(figure);
-
-    // The ground he stands on, with his shadow at his feet.
-    Image sprite(HeroWidth, HeroHeight, ground);
-    fillEllipse(sprite, 12.5f, 31.5f, 8.0f, 2.0f, darker(ground, 0.25f));
-    blit(sprite, figure, 0, 0);
-    return sprite;
+    return mirror ? mirrored(figure) : figure;
 }
 
 // A head-and-shoulders picture of the hero in the light of one of his spells.
@@ -165,16 +159,25 @@ Image paintPortrait(int w, int h, Argb glow, std::uint32_t seed) {
 
 }  // namespace
 
-Image paintHeroSprite(Facing facing, int frame, Argb ground) {
+Image paintHeroFigure(Facing facing, int frame) {
     if (frame != 1 && frame != 2) throw std::invalid_argument("hero frame must be 1 or 2");
     const bool second = frame == 2;
     switch (facing) {
-        case Facing::Up: return paintSprite(second ? kUp2 : kUp1, false, ground);
-        case Facing::Down: return paintSprite(second ? kDown2 : kDown1, false, ground);
-        case Facing::Left: return paintSprite(second ? kRight2 : kRight1, true, ground);
-        case Facing::Right: return paintSprite(second ? kRight2 : kRight1, false, ground);
+        case Facing::Up: return paintFigure(second ? kUp2 : kUp1, false);
+        case Facing::Down: return paintFigure(second ? kDown2 : kDown1, false);
+        case Facing::Left: return paintFigure(second ? kRight2 : kRight1, true);
+        case Facing::Right: return paintFigure(second ? kRight2 : kRight1, false);
     }
     throw std::invalid_argument("unknown facing");
+}
+
+Image paintHeroSprite(Facing facing, int frame, Argb ground) {
+    const Image figure = paintHeroFigure(facing, frame);
+    // The ground he stands on, with his shadow at his feet.
+    Image sprite(HeroWidth, HeroHeight, ground);
+    fillEllipse(sprite, 12.5f, 31.5f, 8.0f, 2.0f, darker(ground, 0.25f));
+    blit(sprite, figure, 0, 0);
+    return sprite;
 }
 
 Image paintHeroPortrait(int n) {

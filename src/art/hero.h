@@ -15,7 +15,9 @@ forms::Picture heroSprite(Facing facing, int frame);
 // Portraits md1 to md5 (n = 1..5): 53 x 47, 50 x 44, 53 x 47, 52 x 43, 52 x 43.
 forms::Picture heroPortrait(int n);
 
-// The same, painted afresh on every call, standing on `ground`.
+// The hero alone on a clear image (alpha 0 round him).
+forms::Image paintHeroFigure(Facing facing, int frame);
+// The walking pictures painted afresh on every call, standing on `ground`.
 forms::Image paintHeroSprite(Facing facing, int frame, Argb ground = pal::Grass);
 forms::Image paintHeroPortrait(int n);
 

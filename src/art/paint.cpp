@@ -84,6 +84,13 @@ void strokeEllipse(Image& image, float cx, float cy, float rx, float ry, Argb c)
         }
 }
 
+void glow(Image& image, float cx, float cy, float rx, float ry, Argb c, float density, float alpha) {
+    for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
+        for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x)
+            if (insideEllipse(float(x) + 0.5f, float(y) + 0.5f, cx, cy, rx, ry) && ditherThreshold(x, y) < density)
+                blend(image, x, y, c, alpha);
+}
+
 void fillPolygon(Image& image, std::span<const Point> points, Argb c) {
     if (points.size() < 3) return;
     float top = points[0].y, bottom = points[0].y;

@@ -114,6 +114,10 @@ void fillEllipse(Image& image, float cx, float cy, float rx, float ry, Argb c);
 void strokeEllipse(Image& image, float cx, float cy, float rx, float ry, Argb c);
 inline void fillCircle(Image& image, float cx, float cy, float r, Argb c) { fillEllipse(image, cx, cy, r, r, c); }
 
+// Light cast over an elliptic area: `density` of its pixels, in an ordered
+// dither, are blended `alpha` of the way toward c.
+void glow(Image& image, float cx, float cy, float rx, float ry, Argb c, float density, float alpha);
+
 struct Point {
     float x, y;
 };
