@@ -124,11 +124,12 @@ Image paintHumansCastle() {
     walk(6, 8, 9, 82);
     walk(W - 15, 8, 9, 82);
     // The keep with its gable roof, front face and windows.
-    fillRect(img, 38, 20, 64, 54, pal::Ink);
+    fillPolygon(img, {{37.5f, 49}, {45.5f, 20}, {94.5f, 20}, {102.5f, 49}}, pal::Ink);
     fillPolygon(img, {{39, 48}, {46, 21}, {94, 21}, {101, 48}}, pal::Roof);
     fillPolygon(img, {{46, 21}, {94, 21}, {90, 30}, {50, 30}}, pal::RoofLight);
     for (int x = 44; x < 98; x += 5) line(img, x, 31, x - 2, 47, pal::RoofDark);
     stoneFace(img, 39, 48, 62, 25);
+    frameRect(img, 38, 47, 64, 27, pal::Ink);
     for (int wx : {46, 60, 74, 88}) {
         fillRect(img, wx, 52, 6, 8, pal::Ink);
         fillRect(img, wx + 1, 53, 4, 6, pal::GoldLight);
@@ -187,20 +188,22 @@ Image paintWallCorner() {
 }
 
 Image paintPanel() {
+    // Parchment. The panel stretches this picture to 203 x 741 pixels, so
+    // its stains are drawn wide and flat to come out round, and it has no
+    // fine grain or dither to turn into streaks.
     constexpr int W = 507, H = 205;
+    constexpr float Sx = 203.0f / W, Sy = 741.0f / H;
     Image img(W, H);
-    const Argb paper = argb(232, 216, 172), shade = argb(204, 180, 128), edge = argb(150, 112, 64);
+    const Argb paper = argb(232, 216, 172), stain = argb(206, 184, 136), edge = argb(160, 120, 72);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const float fx = float(x) / W, fy = float(y) / H;
-            const float border = std::min(std::min(fx, 1 - fx) * 8, std::min(fy, 1 - fy) * 6);  // 0 at the edge
-            const float blot = fractalNoise(float(x), float(y) * 2.5f, 40, 131);
-            Argb c = dither(paper, shade, (blot - 0.45f) * 3, x, y);
-            if (border < 1) c = dither(edge, c, border * 1.2f + 0.2f * blot, x, y);
-            if (grain(x, y / 3, 132) > 0.97f) c = shade;  // fibres along the sheet
+            const float border = std::min(std::min(fx, 1 - fx) * W * Sx, std::min(fy, 1 - fy) * H * Sy) / 14;  // 1 at 14 px in
+            const float blot = fractalNoise(float(x) * Sx, float(y) * Sy, 50, 131);
+            Argb c = mix(paper, stain, std::clamp((blot - 0.45f) * 2.5f, 0.0f, 1.0f));
+            if (border < 1) c = mix(edge, c, border);
             img.set(x, y, c);
         }
-    frameRect(img, 0, 0, W, H, pal::WoodDark);
     return img;
 }
 

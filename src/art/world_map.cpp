@@ -141,15 +141,18 @@ void planRoads(Canvas& c) {
     markRoad(c, {{battleBridge, 1850}, {700, 1880}, {300, 1950}, {40, 1960}}, 26, 34);
 }
 
-// Scorched ground around "Замок Монстров".
+// Scorched ground round "Замок Монстров", on its north and east sides: the
+// monsters west and south of it stand on grass, as their pictures do.
 void planAsh(Canvas& c) {
     const float x0 = guardedEdge(23), x1 = guardedEdge(25), y0 = guardedEdge(26), y1 = guardedEdge(24);
-    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-    for (int y = int(y0) - 160; y < WorldHeight; ++y)
-        for (int x = int(x0) - 170; x < WorldWidth; ++x) {
+    const float cx = (x0 + x1) / 2 + 40, cy = (y0 + y1) / 2 - 40;
+    for (int y = int(y0) - 200; y < WorldHeight; ++y)
+        for (int x = int(x0) - 200; x < WorldWidth; ++x) {
             if (!c.inside(x, y) || c.at(x, y) != Ground::Grass) continue;
-            const float dx = (float(x) - cx) / 190, dy = (float(y) - cy) / 200;
-            if (dx * dx + dy * dy < 0.7f + 0.6f * fractalNoise(float(x), float(y), 40, 41)) c.at(x, y) = Ground::Ash;
+            const float n = fractalNoise(float(x), float(y), 40, 41);
+            if (float(x) < x0 - 30 + 20 * n || float(y) > y1 + 10 - 20 * n) continue;
+            const float dx = (float(x) - cx) / 200, dy = (float(y) - cy) / 210;
+            if (dx * dx + dy * dy < 0.7f + 0.6f * n) c.at(x, y) = Ground::Ash;
         }
 }
 
