@@ -238,19 +238,23 @@ void Form1::Form_Load() {
 }
 
 // The key handlers only note which arrows are held; the walking timer moves
-// the hero.
+// the hero. Any other key changes nothing.
+Label* Form1::keyState(int KeyCode) {
+    switch (KeyCode) {
+        case 37: return &left1;
+        case 39: return &right1;
+        case 38: return &UP1;
+        case 40: return &DOWN1;
+    }
+    return nullptr;
+}
+
 void Form1::Form_KeyDown(int& KeyCode, int Shift) {
-    if (KeyCode == 37) left1.Caption = "Down";
-    if (KeyCode == 39) right1.Caption = "Down";
-    if (KeyCode == 38) UP1.Caption = "Down";
-    if (KeyCode == 40) DOWN1.Caption = "Down";
+    if (Label* key = keyState(KeyCode)) key->Caption = "Down";
 }
 
 void Form1::Form_KeyUp(int& KeyCode, int Shift) {
-    if (KeyCode == 37) left1.Caption = "Up";
-    if (KeyCode == 39) right1.Caption = "Up";
-    if (KeyCode == 38) UP1.Caption = "Up";
-    if (KeyCode == 40) DOWN1.Caption = "Up";
+    if (Label* key = keyState(KeyCode)) key->Caption = "Up";
 }
 
 void Form1::Command1_Click() { window<frmAbout>().Show(); }

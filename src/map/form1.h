@@ -69,6 +69,9 @@ public:
     int BorderPhase = 0;
 
 protected:
+    // The key-state label of an arrow key's code, or none.
+    forms::Label* keyState(int KeyCode);
+
     // The windows the zone pass opens: the town at its gate, the battle at an
     // encounter.
     virtual void showTown();
