@@ -1,5 +1,6 @@
 #include "map/form1.h"
 
+#include "art/map_pictures.h"
 #include "map/zones.h"
 #include "platform/errors.h"
 #include "platform/numtext.h"
@@ -119,6 +120,10 @@ Form1::Form1() {
     BackColor = rgb(0, 0, 0);
     KeyPreview = true;
     setClientSize(15360, 11520);
+    Icon = art::icon();
+    MouseIcon = art::cursor();
+    MouseHotX = art::CursorHotX;
+    MouseHotY = art::CursorHotY;
 
     // On the window.
     label(place(Label3, "Label3", *this, 0, 0, 13695, 495), kBanner, kRed, TextAlign::Center, BackMode::Transparent);
@@ -134,11 +139,15 @@ Form1::Form1() {
     Command4.Visible.init(false);
     place(Picture1, "Picture1", *this, 240, 720, 12135, 10575).BackColor = kDarkGrey;
     Picture1.BorderStyle = 0;
-    place(Image1, "Image1", *this, -60, 720, 345, 10605).Stretch = true;
-    place(Image2, "Image2", *this, 120, 480, 12405, 300).Stretch = true;
-    place(Image3, "Image3", *this, 240, 11280, 12120, 225).Stretch = true;
-    place(Image4, "Image4", *this, 0, 480, 240, 405);
-    place(Image5, "Image5", *this, 0, 11280, 405, 240).Stretch = true;
+    struct Piece { ImageBox& image; const char* name; float left, top, width, height; bool stretch; Picture picture; };
+    for (const Piece& p : {Piece{Image1, "Image1", -60, 720, 345, 10605, true, art::frameLeft()},
+                           Piece{Image2, "Image2", 120, 480, 12405, 300, true, art::frameTop()},
+                           Piece{Image3, "Image3", 240, 11280, 12120, 225, true, art::frameBottom()},
+                           Piece{Image4, "Image4", 0, 480, 240, 405, false, art::frameCornerTop()},
+                           Piece{Image5, "Image5", 0, 11280, 405, 240, true, art::frameCornerBottom()}}) {
+        place(p.image, p.name, *this, p.left, p.top, p.width, p.height).Stretch = p.stretch;
+        p.image.Picture = p.picture;
+    }
     place(Frame1, "Frame1", *this, 12360, 360, 3015, 11175).Caption = "Карта";
     place(TimeGo, "TimeGo", 1).Tick = [this] { TimeGo_Timer(); };
     place(Timer1, "Timer1", 1).Tick = [this] { Timer1_Timer(); };
@@ -147,6 +156,7 @@ Form1::Form1() {
 
     // The world map; its Left and Top are the scroll position.
     place(Picture4, "Picture4", Picture1, 120, 120, 40999, 46500).BorderStyle = 0;
+    Picture4.Picture = art::layoutMap();
 
     // On the map, in map coordinates.
     place(P1, "P1", Picture4, 1080, 5040, 375, 495).BorderStyle = 0;
@@ -159,41 +169,40 @@ Form1::Form1() {
                              Monster{mob10, "mob10", 37920, 44400, 495, 615}})
         place(m.image, m.name, Picture4, m.left, m.top, m.width, m.height);
     place(Image27, "Image27", Picture4, 240, 240, 3450, 2715).Stretch = true;
+    Image27.Picture = art::humansCastle();
     place(LABKA, "LABKA", Picture4, 1560, 1320, 1695, 255).BorderStyle = 0;
     label(place(Label5, "Label5", LABKA, 0, 0, 1695, 255), "Замок Людей", rgb(0, 255, 0), TextAlign::Center,
           BackMode::Opaque);
     Label5.BackColor = rgb(0, 0, 0);
 
     // The wall around the map's edge; each image has its bitmap's size.
-    struct Wall { ImageBox& image; const char* name; float left, top, width, height; };
-    constexpr float side = 345, sideLong = 8550, edge = 25530, edgeThin = 330, corner = 480;
-    for (const Wall& w : {Wall{Image9, "Image9", -120, 240, side, sideLong},
-                          Wall{Image14, "Image14", -120, 3480, side, sideLong},
-                          Wall{Image7, "Image7", -120, 9000, side, sideLong},
-                          Wall{Image10, "Image10", -120, 17520, side, sideLong},
-                          Wall{Image8, "Image8", -120, 22560, side, sideLong},
-                          Wall{Image12, "Image12", -120, 31080, side, sideLong},
-                          Wall{Image11, "Image11", -120, 39600, side, sideLong},
-                          Wall{Image23, "Image23", 40800, 240, side, sideLong},
-                          Wall{Image22, "Image22", 40800, 8760, side, sideLong},
-                          Wall{Image21, "Image21", 40800, 17280, side, sideLong},
-                          Wall{Image20, "Image20", 40800, 25800, side, sideLong},
-                          Wall{Image17, "Image17", 40800, 34320, side, sideLong},
-                          Wall{Image18, "Image18", 40800, 42840, side, sideLong},
-                          Wall{Image13, "Image13", 240, -120, edge, edgeThin},
-                          Wall{Image15, "Image15", 25680, -120, edge, edgeThin},
-                          Wall{Image25, "Image25", 0, 46320, edge, edgeThin},
-                          Wall{Image24, "Image24", 18120, 46320, edge, edgeThin},
-                          Wall{ImgTIL3, "ImgTIL3", -240, -240, corner, corner},
-                          Wall{Image16, "Image16", 40800, -240, corner, corner},
-                          Wall{Image26, "Image26", -240, 46320, corner, corner},
-                          Wall{Image19, "Image19", 40800, 46320, corner, corner}})
-        place(w.image, w.name, Picture4, w.left, w.top, w.width, w.height);
+    struct Wall { ImageBox& image; const char* name; float left, top; };
+    struct Run { float width, height; Picture picture; std::initializer_list<Wall> walls; };
+    for (const Run& run : {Run{345, 8550, art::wallSide(),  // left side, then right side
+                               {{Image9, "Image9", -120, 240}, {Image14, "Image14", -120, 3480},
+                                {Image7, "Image7", -120, 9000}, {Image10, "Image10", -120, 17520},
+                                {Image8, "Image8", -120, 22560}, {Image12, "Image12", -120, 31080},
+                                {Image11, "Image11", -120, 39600}, {Image23, "Image23", 40800, 240},
+                                {Image22, "Image22", 40800, 8760}, {Image21, "Image21", 40800, 17280},
+                                {Image20, "Image20", 40800, 25800}, {Image17, "Image17", 40800, 34320},
+                                {Image18, "Image18", 40800, 42840}}},
+                           Run{25530, 330, art::wallEdge(),  // top side, then bottom side
+                               {{Image13, "Image13", 240, -120}, {Image15, "Image15", 25680, -120},
+                                {Image25, "Image25", 0, 46320}, {Image24, "Image24", 18120, 46320}}},
+                           Run{480, 480, art::wallCorner(),  // corners
+                               {{ImgTIL3, "ImgTIL3", -240, -240}, {Image16, "Image16", 40800, -240},
+                                {Image26, "Image26", -240, 46320}, {Image19, "Image19", 40800, 46320}}}})
+        for (const Wall& w : run.walls) {
+            place(w.image, w.name, Picture4, w.left, w.top, run.width, run.height);
+            w.image.Picture = run.picture;
+        }
 
     // The panel.
     place(Image6, "Image6", Frame1, 0, 0, 3045, 11115).Stretch = true;
+    Image6.Picture = art::panel();
     place(Picture3, "Picture3", Frame1, 120, 240, 2775, 2535).BackColor = kDarkGrey;
     place(Picture6, "Picture6", Picture3, 120, 120, 2415, 2175).BorderStyle = 0;
+    Picture6.Picture = art::minimap();
     label(place(Label1, "Label1", Frame1, 240, 3000, 975, 255), "Label1", sys::ButtonText, TextAlign::LeftJustify,
           BackMode::Transparent);
     label(place(Label2, "Label2", Frame1, 1440, 3000, 1215, 255), "Label2", sys::ButtonText, TextAlign::LeftJustify,
