@@ -20,7 +20,7 @@ void glowBall(Image& img, float cx, float cy, float r, Argb deep, Argb bright) {
             const float d = std::hypot((float(x) + 0.5f - cx) / r, (float(y) + 0.5f - cy) / r);
             if (d > 1.6f) continue;
             if (d > 1.0f) {  // the halo fades out in a dither
-                if (1.6f - d > ditherThreshold(x, y) * 0.9f) img.set(x, y, mix(img.at(x, y), deep, 0.6f));
+                if (1.6f - d > ditherThreshold(x, y) * 0.9f) blend(img, x, y, deep, 0.6f);
             } else {
                 img.set(x, y, d > 0.75f ? deep : d > 0.45f ? bright : dither(bright, pal::White, (0.45f - d) * 5, x, y));
             }
@@ -37,10 +37,10 @@ void bolt(Image& img, float x, float y, float a, float length, Argb c, Rng& rng)
     }
 }
 
-// A fighter's rune circle on the floor.
+// A fighter's rune circle on the floor, glowing.
 void runeCircle(Image& img, float cx, float cy, float r, Argb c) {
-    strokeEllipse(img, cx, cy, r, r * 0.6f, c);
-    strokeEllipse(img, cx, cy, r - 5, (r - 5) * 0.6f, c);
+    glow(img, cx, cy, r + 10, (r + 10) * 0.6f, c, 0.25f, 0.4f);
+    for (float k : {0.0f, 0.7f, 5.0f, 5.7f}) strokeEllipse(img, cx, cy, r - k, (r - k) * 0.6f, c);
     for (int k = 0; k < 12; ++k) {
         const float a = float(k) * 0.5236f;
         const float x = cx + std::cos(a) * (r - 2.5f), y = cy + std::sin(a) * (r - 2.5f) * 0.6f;
@@ -49,11 +49,14 @@ void runeCircle(Image& img, float cx, float cy, float r, Argb c) {
 }
 
 void brazier(Image& img, float x, float y) {
-    fillEllipse(img, x + 3, y + 10, 10, 4, darker(ArenaFloor, 0.4f));
-    fillRect(img, int(x) - 2, int(y), 4, 12, pal::Ink);
-    fillEllipse(img, x, y, 9, 5, pal::Ink);
-    fillEllipse(img, x, y - 1, 8, 4, pal::StoneDark);
-    glowBall(img, x, y - 5, 5, pal::Ember, pal::Flame);
+    glow(img, x, y + 6, 46, 30, pal::Ember, 0.12f, 0.35f);
+    fillEllipse(img, x + 5, y + 20, 16, 6, darker(ArenaFloor, 0.4f));
+    fillRect(img, int(x) - 4, int(y), 8, 22, pal::Ink);
+    fillRect(img, int(x) - 3, int(y), 6, 21, pal::StoneDark);
+    fillEllipse(img, x, y, 15, 8, pal::Ink);
+    fillEllipse(img, x, y - 1, 14, 7, pal::StoneDark);
+    fillEllipse(img, x, y - 2, 11, 5, pal::Ink);
+    glowBall(img, x, y - 9, 8, pal::Ember, pal::Flame);
 }
 
 }  // namespace
@@ -132,9 +135,15 @@ Image paintBattleBackground() {
             Argb c = joint ? pal::SlateDark : ArenaFloor;
             if (!joint && grain(col, row, 232) > 0.8f) c = dither(ArenaFloor, pal::SlateLight, 0.3f, x, y);
             if (!joint && grain(x, y, 233) > 0.985f) c = pal::SlateDark;
+            if (d > 0.75f && fractalNoise(float(x), float(y), 18, 235) > 1.25f - d * 0.6f) c = dither(c, pal::LeafDark, 0.5f, x, y);  // moss
             if (d > 0.93f) c = dither(c, pal::SlateDark, (d - 0.93f) * 14, x, y);
             img.set(x, y, c);
         }
+    Rng cracks(236);
+    for (int i = 0; i < 14; ++i) {  // cracks in the flagstones, away from the lane
+        const float a = cracks.range(0.0f, 6.283f), d = cracks.range(0.45f, 0.85f);
+        bolt(img, cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, cracks.range(0.0f, 6.283f), cracks.range(20.0f, 60.0f), pal::SlateDark, cracks);
+    }
     runeCircle(img, LaneX, MonsterY + 44, 60, pal::Blood);
     runeCircle(img, LaneX, HeroY + 40, 56, pal::SparkDeep);
     for (const auto& [x, y] : {std::pair{230.0f, 140.0f}, {866.0f, 140.0f}, {170.0f, 400.0f}, {926.0f, 400.0f}, {250.0f, 620.0f}, {846.0f, 620.0f}})

@@ -93,7 +93,6 @@ constexpr Argb SkyGlow = argb(232, 120, 72);
 
 // Colour arithmetic.
 Argb mix(Argb a, Argb b, float t);  // t = 0 gives a, 1 gives b
-inline Argb lighter(Argb c, float t) { return mix(c, pal::White, t); }
 inline Argb darker(Argb c, float t) { return mix(c, pal::Black, t); }
 
 // The 4 x 4 ordered-dither threshold at a pixel, in (0, 1).

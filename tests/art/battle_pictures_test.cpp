@@ -42,8 +42,8 @@ TEST(BattlePictures, HeroAndSpellsStandOnTheArenaFloor) {
     }
     const forms::Image background = paintBattleBackground();
     int floor = 0;
-    for (int y = 200; y < 540; y += 10) floor += background.at(560, y) == ArenaFloor;
-    EXPECT_GT(floor, 20) << "the lane between the fighters is mostly bare floor";
+    for (int y = 280; y < 500; y += 5) floor += background.at(560, y) == ArenaFloor;  // 44 places
+    EXPECT_GT(floor, 30) << "the lane between the fighters is mostly bare floor";
     // The battle shows the hero seen from behind, facing up at the monster.
     EXPECT_NE(paintHeroBattlePicture().pixels, paintHeroSprite(Facing::Down, 1, ArenaFloor).pixels);
     EXPECT_EQ(paintHeroBattlePicture().pixels, paintHeroSprite(Facing::Up, 1, ArenaFloor).pixels);
