@@ -18,8 +18,6 @@ namespace {
 constexpr Color kDarkGrey = rgb(64, 64, 64);
 constexpr Color kRed = rgb(255, 0, 0);
 
-// The banner's notice: "Beta Version FOR", six blanks, the team's site.
-constexpr const char* kBanner = "Beta Version FOR      torvask.example";
 
 // ----- walking
 
@@ -126,7 +124,7 @@ Form1::Form1() {
     MouseHotY = art::CursorHotY;
 
     // On the window.
-    label(place(Label3, "Label3", *this, 0, 0, 13695, 495), kBanner, kRed, TextAlign::Center, BackMode::Transparent);
+    label(place(Label3, "Label3", *this, 0, 0, 13695, 495), kBannerText, kRed, TextAlign::Center, BackMode::Transparent);
     Label3.Font = FontSpec{"Papyrus", 15.75f, true, true};
     place(Command1, "Command1", *this, 13680, 0, 855, 375).Caption = "About";
     Command1.Click = [this] { Command1_Click(); };

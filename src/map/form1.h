@@ -28,6 +28,8 @@ public:
 
     // The monster image of monster 1 to 10.
     forms::ImageBox& mob(int monster);
+    // The notice on the banner and on the loading screen: "Beta Version FOR", six blanks, the team's site.
+    static constexpr const char* kBannerText = "Beta Version FOR      torvask.example";
 
     // On the window.
     forms::Label Label3;  // banner

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/message_box.h"
+#include "platform/movie_host.h"
 
 namespace forms {
 
@@ -56,6 +57,8 @@ Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)
     }
     quantum_ = std::int64_t(std::floor(backend_->nowMs() / kQuantumMs));
     randomize();
+    movieHost_ = makeMovieHost(*this);
+    setMovieHost(movieHost_.get());
 }
 
 Runtime::~Runtime() {
@@ -65,6 +68,7 @@ Runtime::~Runtime() {
     // Windows go in creation order of nothing in particular; their timers
     // unregister themselves.
     windows_.clear();
+    setMovieHost(nullptr);
     g_runtime = nullptr;
 }
 

@@ -16,6 +16,8 @@
 
 namespace forms {
 
+class MovieHost;
+
 // Message box styles the game uses.
 constexpr int vbOKOnly = 0;
 constexpr int vbCritical = 16;
@@ -152,6 +154,7 @@ private:
     void clickControl(Control& control);
 
     std::unique_ptr<Backend> backend_;
+    std::unique_ptr<MovieHost> movieHost_;
     std::unordered_map<std::type_index, std::shared_ptr<Form>> windows_;
     std::vector<std::shared_ptr<Form>> ownWindows_;  // message boxes
     std::vector<Form*> zOrder_;

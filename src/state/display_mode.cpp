@@ -27,10 +27,9 @@ void SetDisplayMode(float width, float height) {
 void SaveScreenMode() {
     // The desktop's size is taken once a run, before the first switch; a
     // later call keeps it, so the exit always restores what the player had.
-    static std::uint64_t savedInRun = 0;
-    Runtime& runtime = Runtime::current();
-    if (savedInRun == runtime.runId()) return;
-    savedInRun = runtime.runId();
+    static RunValue<bool> saved;
+    if (saved.get()) return;
+    saved.get() = true;
 
     auto width = std::int16_t(std::int32_t(roundHalfEven(Screen::Width())) /
                               std::int32_t(roundHalfEven(Screen::TwipsPerPixelX())));

@@ -1,5 +1,6 @@
 #include "state/pic1.h"
 
+#include "art/battle_pictures.h"
 #include "state/display_mode.h"
 
 namespace torvask {
@@ -18,16 +19,19 @@ pic1::pic1() {
         countdowns[n]->Caption = "0";
     }
     place(state, "state", *this, 3000, 8040, 855, 375).Caption = "0";
-    place(a1, "a1", *this, 4200, 6120, 735, 735);
-    place(Pic2, "Pic2", *this, 4200, 2160, 3615, 3855);
+    place(a1, "a1", *this, 4200, 6120, 735, 735).Picture = art::healIcon();
+    place(Pic2, "Pic2", *this, 4200, 2160, 3615, 3855).Picture = art::battleBackground();
     place(fireY, "fireY", *this, 240, 2160, 1125, 720);
     fireY.Stretch = true;
+    fireY.Picture = art::electricBall();
     fireY.Visible.init(false);
     place(fireY2, "fireY2", *this, 240, 3000, 1125, 720);
     fireY2.Stretch = true;
+    fireY2.Picture = art::energyBall();
     fireY2.Visible.init(false);
     place(Image1, "Image1", *this, 720, 1200, 615, 855);
     Image1.Stretch = true;
+    Image1.Picture = art::heroBattlePicture();
 }
 
 void pic1::Form_Load() { FormWindowHook(*this); }

@@ -2,10 +2,36 @@
 
 #include "art/battle_pictures.h"
 #include "art/hero.h"
+#include "art/menu_picture.h"
+#include "art/monster.h"
+#include "preview.h"
 
 using namespace torvask::art;
 
 namespace {
+
+struct Painted {
+    const char* name;
+    forms::Image (*paint)();
+    int width, height;
+};
+
+TEST(BattlePictures, EachHasItsDesignSizeAndTheSamePixelsEveryTime) {
+    const Painted pictures[] = {
+        {"pic1-a1-heal", paintHealIcon, 43, 43},          {"pic1-Image1-hero", paintHeroBattlePicture, 25, 34},
+        {"pic1-fireY-electric", paintElectricBall, 75, 48}, {"pic1-fireY2-energy", paintEnergyBall, 47, 24},
+        {"pic1-Pic2-background", paintBattleBackground, 1734, 949}, {"mob1", paintMapMonster, 25, 41},
+        {"menu", paintMenuPicture, 950, 599},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.name);
+        const forms::Image image = p.paint();
+        EXPECT_EQ(image.width, p.width);
+        EXPECT_EQ(image.height, p.height);
+        EXPECT_EQ(p.paint().pixels, image.pixels);
+        artpreview::save(image, p.name);
+    }
+}
 
 TEST(BattlePictures, HeroAndSpellsStandOnTheArenaFloor) {
     // Their corners are the floor's colour, so the rectangles the battle

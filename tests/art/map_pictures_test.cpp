@@ -3,10 +3,41 @@
 #include "art/map_pictures.h"
 #include "art/paint.h"
 #include "map/zones.h"
+#include "preview.h"
 
 using namespace torvask::art;
 
 namespace {
+
+struct Painted {
+    const char* name;
+    forms::Image (*paint)();
+    int width, height;
+};
+
+const Painted kPictures[] = {
+    {"map-castle", paintHumansCastle, 140, 111},   {"map-frame-left", paintFrameLeft, 16, 694},
+    {"map-frame-top", paintFrameTop, 531, 20},     {"map-frame-bottom", paintFrameBottom, 808, 15},
+    {"map-corner-top", paintFrameCornerTop, 16, 27}, {"map-corner-bottom", paintFrameCornerBottom, 28, 16},
+    {"map-wall-side", paintWallSide, 23, 570},     {"map-wall-edge", paintWallEdge, 1702, 22},
+    {"map-wall-corner", paintWallCorner, 32, 32},  {"map-panel", paintPanel, 507, 205},
+    {"map-icon", paintIcon, 32, 32},               {"map-icon-small", paintIconSmall, 16, 16},
+    {"map-cursor", paintCursor, 32, 32},           {"map-minimap", paintMinimap, 160, 145},
+    {"map-layout", paintLayoutMap, 2732, 3103},
+};
+
+TEST(MapPictures, EachHasItsDesignSizeAndTheSamePixelsEveryTime) {
+    for (const auto& p : kPictures) {
+        SCOPED_TRACE(p.name);
+        const forms::Image image = p.paint();
+        EXPECT_EQ(image.width, p.width);
+        EXPECT_EQ(image.height, p.height);
+        EXPECT_EQ(p.paint().pixels, image.pixels);
+        artpreview::save(image, p.name);
+    }
+}
+
+// ---- The world map against the zone table ----------------------------------
 
 using torvask::mapZones;
 using torvask::Push;

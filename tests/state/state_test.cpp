@@ -91,6 +91,15 @@ TEST_F(HeroRecordTest, StoreWindowHoldsTenZeroCountdownsAndStaysHidden) {
     EXPECT_FALSE(store.Visible);
     EXPECT_FALSE(store.fireY.Visible);
     EXPECT_TRUE(store.Image1.Stretch);
+    struct Stored { const char* name; const Picture& picture; int width, height; };
+    for (const Stored& stored : {Stored{"a1", store.a1.Picture, 43, 43}, Stored{"Image1", store.Image1.Picture, 25, 34},
+                                 Stored{"fireY", store.fireY.Picture, 75, 48}, Stored{"fireY2", store.fireY2.Picture, 47, 24},
+                                 Stored{"Pic2", store.Pic2.Picture, 1734, 949}}) {
+        SCOPED_TRACE(stored.name);
+        EXPECT_EQ(stored.picture.width(), stored.width);
+        EXPECT_EQ(stored.picture.height(), stored.height);
+    }
+    EXPECT_EQ(store.fireY.Width, 1125.0f) << "a stretched image keeps its design size";
 }
 
 // Display mode: the desktop size saved at start-up is what the exit restores.

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/mci.h"
+#include "startup/main_menu.h"
+#include "startup/start.h"
+#include "state/pic.h"
+#include "support/headless_fixture.h"
+#include "support/layout_check.h"
+
+using namespace forms;
+using namespace torvask;
+
+namespace {
+
+// Records what the intro sends; the command whose text starts with failOn fails.
+struct Recorder {
+    static inline std::vector<std::string> sent;
+    static inline std::string failOn;
+    static inline std::string shortPath = "/short/IntroGame.avi";
+
+    static std::uint32_t send(const char* command, char*, std::uint32_t, std::uintptr_t) {
+        sent.emplace_back(command);
+        return !failOn.empty() && std::string(command).rfind(failOn, 0) == 0 ? 308 : 0;
+    }
+    static bool error(std::uint32_t code, char* buffer, std::uint32_t length) {
+        std::string text = "ошибка " + std::to_string(code);
+        std::strncpy(buffer, text.c_str(), length);  // NUL after the text, blanks beyond
+        return true;
+    }
+    static std::uint32_t shorten(const char*, char* buffer, std::uint32_t length) {
+        if (shortPath.empty()) return 0;
+        std::strncpy(buffer, shortPath.c_str(), length);
+        return std::uint32_t(shortPath.size());
+    }
+};
+
+class StartTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        saved_ = Start::multimedia;
+        Recorder::sent.clear();
+        Recorder::failOn.clear();
+        Recorder::shortPath = "/short/IntroGame.avi";
+    }
+    void TearDown() override { Start::multimedia = saved_; }
+    void record() { Start::multimedia = {Recorder::send, Recorder::error, Recorder::shorten}; }
+
+    MultimediaApi saved_{};
+};
+
+TEST_F(StartTest, LoadShowsTheWindowSavesTheDesktopAndSwitchesToTheGameMode) {
+    record();
+    Start& start = window<Start>();
+    EXPECT_TRUE(start.Visible);
+    ASSERT_TRUE(rt().isLoaded<pic>());
+    EXPECT_EQ(window<pic>().ras1.Caption, "\r\n\r\n 1280");
+    EXPECT_EQ(rt().displayMode().width, 1024);
+    EXPECT_EQ(rt().displayMode().height, 768);
+    expectSoundLayout(start, {"Label3", "Label1"});
+}
+
+TEST_F(StartTest, FirstTickSendsTheExactCommandsThenOpensTheMenuOnce) {
+    record();
+    Start& start = window<Start>();
+    std::string parent = std::to_string(start.Picture1.hWnd());
+    tick();
+    EXPECT_EQ(Recorder::sent,
+              (std::vector<std::string>{
+                  "Open /short/IntroGame.avi type AVIVideo alias AVIFile parent " + parent + " style 1073741824",
+                  "put AVIFile window at 0 0 717 589", "Play AVIFile wait", "Close AVIFile"}));
+    EXPECT_FALSE(rt().isLoaded<Start>());
+    ASSERT_TRUE(rt().isLoaded<MainMenu>());
+    EXPECT_TRUE(window<MainMenu>().Visible);
+    tick(5);
+    EXPECT_EQ(Recorder::sent.size(), 4u) << "the clip plays on the first tick only";
+}
+
+struct FailureCase {
+    const char* failingCommand;
+    std::size_t commandsSent;  // the failing one and, after open, one more close
+};
+
+class StartFailureTest : public StartTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(StartFailureTest, AFailureRaises999WithTheLayersTextClosingAnOpenClipFirst) {
+    record();
+    Recorder::failOn = GetParam().failingCommand;
+    Start& start = window<Start>();
+    std::string file = "/x/IntroGame.avi";
+    try {
+        start.PlayAVIPictureBox(file, start.Picture1);
+        FAIL() << "no error raised";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), 999);
+        EXPECT_EQ(error.text(), "ошибка 308");
+    }
+    EXPECT_EQ(file, "/short/IntroGame.avi") << "the file name becomes its short form";
+    ASSERT_EQ(Recorder::sent.size(), GetParam().commandsSent);
+    bool opened = std::string(GetParam().failingCommand) != "Open";
+    EXPECT_EQ(Recorder::sent.back() == "Close AVIFile", opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StartFailureTest,
+                         ::testing::Values(FailureCase{"Open", 1}, FailureCase{"put", 3}, FailureCase{"Play", 4},
+                                           FailureCase{"Close", 5}));
+
+TEST_F(StartTest, AMissingFileGivesAnEmptyShortPath) {
+    record();
+    Recorder::shortPath.clear();
+    Recorder::failOn = "Open";  // as the layer answers a command without a file
+    Start& start = window<Start>();
+    std::string file = "/nowhere/IntroGame.avi";
+    EXPECT_THROW(start.PlayAVIPictureBox(file, start.Picture1), RuntimeError);
+    EXPECT_EQ(file, "");
+    EXPECT_EQ(Recorder::sent.at(0).rfind("Open  type AVIVideo", 0), 0u);
+}
+
+// With the real multimedia layer and the clip the build writes.
+TEST_F(StartTest, TheIntroClipPlaysToItsEndInsideThePictureBoxThenTheMenuOpens) {
+    ASSERT_TRUE(std::filesystem::exists(std::string(TORVASK_GAME_DIR) + "/IntroGame.avi"));
+    Start& start = window<Start>();
+    int framesSeen = 0;
+    Picture lastFrame;
+    // Another window's timer watches the picture box while the clip holds the first tick.
+    struct Watcher : Form {
+        Timer Watch;
+        Watcher() { place(Watch, "Watch", 1); }
+    };
+    Watcher& watcher = window<Watcher>();
+    watcher.Watch.Tick = [&] {
+        if (rt().isLoaded<Start>() && !(window<Start>().Picture1.movie.frame == lastFrame)) {
+            lastFrame = window<Start>().Picture1.movie.frame;
+            ++framesSeen;
+            EXPECT_EQ(window<Start>().Picture1.movie.w, 717);
+            EXPECT_EQ(window<Start>().Picture1.movie.h, 589);
+        }
+    };
+    double started = headless->clock;
+    (void)start;
+    tick();
+    EXPECT_FALSE(rt().ended());
+    EXPECT_GT(framesSeen, 20);
+    EXPECT_GT(headless->clock - started, 3000.0) << "the clip plays at its own pace";
+    EXPECT_TRUE(window<MainMenu>().Visible);
+}
+
+TEST_F(StartTest, AMissingClipEndsTheProgramWithError999BeforeTheMenu) {
+    rt().appPath = "/nonexistent folder";
+    window<Start>();
+    tick();
+    EXPECT_TRUE(rt().ended());
+    EXPECT_FALSE(rt().isLoaded<MainMenu>());
+    ASSERT_EQ(rt().messages().size(), 1u);
+    EXPECT_NE(rt().messages()[0].text.find("'999'"), std::string::npos);
+    EXPECT_EQ(rt().messages()[0].title, "Torvask");
+}
+
+}  // namespace
