@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/errors.h"
@@ -9,6 +10,28 @@
 namespace forms {
 
 int toPixels(float twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+
+PixelRect PixelRect::intersect(const PixelRect& other) const {
+    int left = std::max(x, other.x), top = std::max(y, other.y);
+    int right = std::min(x + w, other.x + other.w), bottom = std::min(y + h, other.y + other.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+std::vector<Control*> paintOrder(const Control& container) {
+    std::vector<Control*> order;
+    order.reserve(container.children().size());
+    for (Control* child : container.children())
+        if (!child->isWindowed()) order.push_back(child);
+    for (Control* child : container.children())
+        if (child->isWindowed()) order.push_back(child);
+    return order;
+}
+
+bool onShownPage(const Control& control) {
+    const Control* container = control.container();
+    if (control.TabPage < 0 || !container || container->kind() != ControlKind::TabStrip) return true;
+    return static_cast<const TabStrip*>(container)->Tab == control.TabPage;
+}
 
 Control::~Control() = default;
 
@@ -61,6 +84,22 @@ float Control::windowLeft() const {
 float Control::windowTop() const {
     if (!container_ || kind_ == ControlKind::Form) return 0;
     return container_->windowTop() + container_->innerOffset() + Top;
+}
+
+PixelRect Control::clientRect() const {
+    if (kind_ == ControlKind::Form) {
+        const auto& form = static_cast<const Form&>(*this);
+        return {0, 0, toPixels(form.ScaleWidth), toPixels(form.ScaleHeight)};
+    }
+    float left = windowLeft(), top = windowTop();
+    int x = toPixels(left), y = toPixels(top);
+    return {x, y, toPixels(left + Width) - x, toPixels(top + Height) - y};
+}
+
+PixelRect Control::innerRect() const {
+    PixelRect rect = clientRect();
+    int inset = toPixels(innerOffset());
+    return {rect.x + inset, rect.y + inset, std::max(0, rect.w - 2 * inset), std::max(0, rect.h - 2 * inset)};
 }
 
 ImageBox::ImageBox() : Control(ControlKind::ImageBox) {

@@ -22,6 +22,15 @@ constexpr float kTwipsPerPixel = 15.0f;
 // Twips to whole pixels, the one rounding rule the painter and hit tests share.
 int toPixels(float twips);
 
+// A rectangle in whole pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    bool empty() const { return w <= 0 || h <= 0; }
+    PixelRect intersect(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
 enum class ControlKind {
     Form, Label, CommandButton, ImageBox, PictureBox, Shape, Line, Frame,
     Timer, ListBox, TabStrip, ProgressBar, CaptionBar
@@ -44,6 +53,8 @@ constexpr Color ActiveCaptionGradient = rgb(166, 202, 240);
 constexpr Color InactiveCaption = rgb(128, 128, 128);
 constexpr Color InactiveCaptionGradient = rgb(192, 192, 192);
 constexpr Color CaptionText = rgb(255, 255, 255);
+constexpr Color InactiveCaptionText = rgb(212, 208, 200);
+constexpr Color WindowFrame = rgb(0, 0, 0);
 constexpr Color InfoBackground = rgb(255, 255, 225);
 constexpr Color InfoText = rgb(0, 0, 0);
 }  // namespace sys
@@ -83,6 +94,11 @@ public:
     // Top-left corner of the control in the window's client area, in twips.
     float windowLeft() const;
     float windowTop() const;
+    // Where the control lies in its window's client area, in pixels: both
+    // edges are rounded from the window's twips, so neighbours meet exactly.
+    PixelRect clientRect() const;
+    // The part of it where its children's coordinates start and are shown.
+    PixelRect innerRect() const;
 
     float Left = 0, Top = 0, Width = 0, Height = 0;
     Property<bool> Visible{true};
@@ -106,6 +122,13 @@ private:
     Form* form_ = nullptr;
     std::vector<Control*> children_;
 };
+
+// The order a container's children are painted in, bottom to top: graphical
+// controls first, then windowed ones, each group in creation order. Hit tests
+// walk it backwards.
+std::vector<Control*> paintOrder(const Control& container);
+// False for a control on a page of a tab control that is not the current one.
+bool onShownPage(const Control& control);
 
 class Label : public Control {
 public:

@@ -21,22 +21,6 @@ std::string programFolder() {
     return exe.parent_path().string();
 }
 
-// Paint order of a container's children: graphical controls first, then
-// windowed ones, each group in creation order.
-std::vector<Control*> paintOrder(const Control& container) {
-    std::vector<Control*> order;
-    for (Control* child : container.children())
-        if (!child->isWindowed()) order.push_back(child);
-    for (Control* child : container.children())
-        if (child->isWindowed()) order.push_back(child);
-    return order;
-}
-
-bool onShownPage(const Control& control) {
-    const Control* container = control.container();
-    if (control.TabPage < 0 || !container || container->kind() != ControlKind::TabStrip) return true;
-    return static_cast<const TabStrip*>(container)->Tab == control.TabPage;
-}
 }  // namespace
 
 Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
@@ -93,7 +77,7 @@ void Runtime::unload(Form& form) {
     }
     if (pressed_ && pressed_->form() == &form) pressed_ = nullptr;
     if (hovered_ && hovered_->form() == &form) hovered_ = nullptr;
-    if (dragging_ == &form) dragging_ = nullptr;
+    if (drag_.form == &form) drag_.form = nullptr;
     invalidate();
 }
 
@@ -232,26 +216,22 @@ void Runtime::modalWaitUntil(double ms) {
 
 Form* Runtime::windowAt(int x, int y) const {
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-        Form* form = *it;
-        int left = toPixels(form->Left), top = toPixels(form->Top);
-        if (x >= left && y >= top && x < left + toPixels(form->Width) && y < top + toPixels(form->Height))
-            return form;
+        if (screenRect(**it).contains(x, y)) return *it;
     }
     return nullptr;
 }
 
-Control* Runtime::hitTest(Control& container, float x, float y) const {
+Control* Runtime::hitTest(const Control& container, int x, int y) const {
+    // Children show only inside their container's inner area.
+    if (!container.innerRect().contains(x, y)) return nullptr;
     std::vector<Control*> order = paintOrder(container);
-    float inner = container.innerOffset();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Control* child = *it;
         if (!child->Visible || child->kind() == ControlKind::Timer || child->kind() == ControlKind::Line ||
-            child->kind() == ControlKind::Shape || !onShownPage(*child))
+            child->kind() == ControlKind::Shape || !onShownPage(*child) || !child->clientRect().contains(x, y))
             continue;
-        float left = inner + child->Left, top = inner + child->Top;
-        if (x < left || y < top || x >= left + child->Width || y >= top + child->Height) continue;
         if (!child->children().empty()) {
-            if (Control* inside = hitTest(*child, x - left, y - top)) return inside;
+            if (Control* inside = hitTest(*child, x, y)) return inside;
         }
         if (child->takesClicks() || child->isWindowed()) return child;
     }
@@ -259,11 +239,60 @@ Control* Runtime::hitTest(Control& container, float x, float y) const {
 }
 
 Control* Runtime::controlAt(Form& form, int x, int y) const {
-    float cx = float(x - form.clientScreenX()) * kTwipsPerPixel;
-    float cy = float(y - form.clientScreenY()) * kTwipsPerPixel;
-    if (cx < 0 || cy < 0 || cx >= form.ScaleWidth || cy >= form.ScaleHeight) return nullptr;
+    int cx = x - form.clientScreenX(), cy = y - form.clientScreenY();
+    if (!form.clientRect().contains(cx, cy)) return nullptr;
     Control* hit = hitTest(form, cx, cy);
     return hit ? hit : &form;
+}
+
+PixelRect Runtime::screenRect(const Form& form) {
+    return {toPixels(form.Left), toPixels(form.Top), toPixels(form.Width), toPixels(form.Height)};
+}
+
+int Runtime::sizingEdgesAt(int x, int y) const {
+    Form* form = windowAt(x, y);
+    if (!form || form->BorderStyle != WindowBorder::Sizable || (!modal_.empty() && form != modal_.back())) return 0;
+    PixelRect outer = screenRect(*form);
+    int border = frameMetrics(form->BorderStyle).border;
+    PixelRect inside{outer.x + border, outer.y + border, outer.w - 2 * border, outer.h - 2 * border};
+    if (inside.contains(x, y)) return 0;
+    // Near a corner the border takes both of its edges.
+    constexpr int corner = 16;
+    int edges = 0;
+    if (x < outer.x + corner) edges |= EdgeLeft;
+    if (x >= outer.x + outer.w - corner) edges |= EdgeRight;
+    if (y < outer.y + corner) edges |= EdgeTop;
+    if (y >= outer.y + outer.h - corner) edges |= EdgeBottom;
+    return edges;
+}
+
+void Runtime::dragWindow(int x, int y) {
+    Form& form = *drag_.form;
+    int dx = x - drag_.startX, dy = y - drag_.startY;
+    PixelRect r = drag_.start;
+    if (drag_.edges == 0) {
+        r.x += dx;
+        r.y += dy;
+    } else {
+        // The border follows the mouse; the window keeps room for its frame and a sliver of client area.
+        FrameMetrics frame = frameMetrics(form.BorderStyle);
+        const int minWidth = 2 * frame.border + 100, minHeight = 2 * frame.border + frame.title + 1;
+        if (drag_.edges & EdgeRight) r.w = std::max(minWidth, r.w + dx);
+        if (drag_.edges & EdgeBottom) r.h = std::max(minHeight, r.h + dy);
+        if (drag_.edges & EdgeLeft) {
+            r.w = std::max(minWidth, r.w - dx);
+            r.x = drag_.start.x + drag_.start.w - r.w;
+        }
+        if (drag_.edges & EdgeTop) {
+            r.h = std::max(minHeight, r.h - dy);
+            r.y = drag_.start.y + drag_.start.h - r.h;
+        }
+        form.setClientSize(float(r.w - 2 * frame.border) * kTwipsPerPixel,
+                           float(r.h - 2 * frame.border - frame.title) * kTwipsPerPixel);
+    }
+    form.Left = float(r.x) * kTwipsPerPixel;
+    form.Top = float(r.y) * kTwipsPerPixel;
+    invalidate();
 }
 
 void Runtime::keyDown(int keyCode, int shift) {
@@ -306,12 +335,12 @@ void Runtime::mouseDown(int x, int y) {
     if (!form) return;
     if (!modal_.empty() && form != modal_.back()) return;
     if (form != activeWindow()) bringToFront(*form);
+    // The title bar moves the window, a sizable window's border resizes it.
     FrameMetrics frame = frameMetrics(form->BorderStyle);
     int clientTop = form->clientScreenY();
-    if (frame.title > 0 && y < clientTop && y >= clientTop - frame.title) {
-        dragging_ = form;
-        dragDX_ = x - toPixels(form->Left);
-        dragDY_ = y - toPixels(form->Top);
+    int edges = sizingEdgesAt(x, y);
+    if (edges || (frame.title > 0 && y < clientTop && y >= clientTop - frame.title)) {
+        drag_ = {form, edges, x, y, screenRect(*form)};
         return;
     }
     Control* target = controlAt(*form, x, y);
@@ -324,7 +353,7 @@ void Runtime::mouseDown(int x, int y) {
 
 void Runtime::mouseUp(int x, int y) {
     mouseMove(x, y);
-    dragging_ = nullptr;
+    drag_.form = nullptr;
     Control* target = pressed_;
     pressed_ = nullptr;
     if (!target) return;
@@ -355,16 +384,13 @@ void Runtime::mouseMove(int x, int y) {
     if (x != mouseX_ || y != mouseY_) {
         mouseX_ = x;
         mouseY_ = y;
-        if (dragging_) {
-            dragging_->Left = float(x - dragDX_) * kTwipsPerPixel;
-            dragging_->Top = float(y - dragDY_) * kTwipsPerPixel;
-            invalidate();
-        }
+        if (drag_.form) dragWindow(x, y);
     }
     Form* form = windowAt(x, y);
     Control* over = form ? controlAt(*form, x, y) : nullptr;
-    // Tooltips name regions that take no clicks, so look for the topmost
-    // control with a tooltip under the mouse as well.
+    // The control under the mouse shows its tooltip after a while; a
+    // caption-less transparent label that only names a region is found like
+    // any label.
     if (over != hovered_) {
         hovered_ = over;
         hoverSince_ = backend_->nowMs();
@@ -396,6 +422,9 @@ void Runtime::handle(const InputEvent& event) {
 
 void Runtime::dispatch(Form* form, const std::function<void()>& handler) {
     if (ended_ || !handler) return;
+    // Handlers write positions and captions straight into the controls, so
+    // whatever a handler ran, the screen is painted anew.
+    invalidate();
     std::shared_ptr<Form> keep = form ? form->shared_from_this() : nullptr;
     try {
         handler();

@@ -102,6 +102,10 @@ public:
     double hoverSinceMs() const { return hoverSince_; }
     Form* windowAt(int x, int y) const;
     Control* controlAt(Form& form, int x, int y) const;
+    // The edges of a sizable window's border under a point, for resizing
+    // (and the cursor that shows it); 0 elsewhere.
+    enum Edge { EdgeLeft = 1, EdgeTop = 2, EdgeRight = 4, EdgeBottom = 8 };
+    int sizingEdgesAt(int x, int y) const;
 
     // ----- handlers and errors
     // Runs an event handler of a window: keeps the window alive to the end of
@@ -150,7 +154,9 @@ private:
     void runTimers();
     void pollInput();
     void step();
-    Control* hitTest(Control& container, float x, float y) const;
+    Control* hitTest(const Control& container, int x, int y) const;
+    static PixelRect screenRect(const Form& form);
+    void dragWindow(int x, int y);
     void clickControl(Control& control);
 
     std::unique_ptr<Backend> backend_;
@@ -178,8 +184,13 @@ private:
     std::uint64_t paintGeneration_ = 0;
     int mouseX_ = -1, mouseY_ = -1;
     Control* pressed_ = nullptr;      // the control the mouse went down on
-    Form* dragging_ = nullptr;        // a window moved by its title bar
-    int dragDX_ = 0, dragDY_ = 0;
+    // A window moved by its title bar (no edges) or resized by its border.
+    struct WindowDrag {
+        Form* form = nullptr;
+        int edges = 0;
+        int startX = 0, startY = 0;
+        PixelRect start;
+    } drag_;
     Control* hovered_ = nullptr;
     double hoverSince_ = 0;
     int cascade_ = 0;

@@ -293,3 +293,47 @@ TEST_F(RuntimeTest, ProgressValuesOutsideTheRangeAreInvalid) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Sizable : Form {
+    Sizable() {
+        BorderStyle = WindowBorder::Sizable;
+        StartUpPosition = StartPosition::Manual;
+        setClientSize(3000, 2250);  // 200 x 150 pixels
+        Left = 1500;                // at 100, 100
+        Top = 1500;
+    }
+};
+
+TEST_F(RuntimeTest, ASizableWindowResizesByItsBorderAndMovesByItsTitleBar) {
+    Sizable& form = window<Sizable>();
+    form.Show();
+    // Outer 208 x 176 pixels from (100, 100): border 4, title 18.
+    struct Drag {
+        int fromX, fromY, toX, toY;
+        int left, top, clientWidth, clientHeight;
+    };
+    const Drag drags[] = {
+        {307, 200, 337, 260, 100, 100, 230, 150},  // right edge: wider only
+        {200, 275, 180, 295, 100, 100, 230, 170},  // bottom edge: taller only
+        {100, 100, 120, 90, 120, 90, 210, 180},    // top-left corner: both edges follow
+        {120, 150, 400, 150, 230, 90, 100, 180},   // left edge: no narrower than the frame allows
+        {300, 100, 320, 130, 250, 120, 100, 180},  // title bar: moves, keeps its size
+    };
+    for (const Drag& drag : drags) {
+        SCOPED_TRACE(std::to_string(drag.fromX) + ", " + std::to_string(drag.fromY));
+        rt().mouseDown(drag.fromX, drag.fromY);
+        rt().mouseMove(drag.toX, drag.toY);
+        rt().mouseUp(drag.toX, drag.toY);
+        EXPECT_EQ(toPixels(form.Left), drag.left);
+        EXPECT_EQ(toPixels(form.Top), drag.top);
+        EXPECT_EQ(toPixels(form.ScaleWidth), drag.clientWidth);
+        EXPECT_EQ(toPixels(form.ScaleHeight), drag.clientHeight);
+    }
+    // A fixed border only moves by its title bar.
+    form.BorderStyle = WindowBorder::FixedSingle;
+    EXPECT_EQ(rt().sizingEdgesAt(toPixels(form.Left), toPixels(form.Top) + 50), 0);
+}
+
+}  // namespace
