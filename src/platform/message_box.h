@@ -11,7 +11,8 @@ public:
 
     Label Text;
     CommandButton OK;
-    int iconStyle = 0;  // vbInformation or vbCritical draws that icon left of the text
+    ImageBox IconImage;  // the information or critical icon left of the text
+    int iconStyle = 0;   // vbInformation, vbCritical or 0 for none
     bool closed = false;
 
     void Form_KeyDown(int& KeyCode, int Shift) override;
@@ -19,6 +20,10 @@ public:
 private:
     void close();
 };
+
+// The 32 x 32 icon of a message box style: a blue disc with a white "i" for
+// information, a red one with a white cross for a critical error.
+Picture messageIcon(int style);
 
 // How wide a line of text is in pixels in the default font; the painter
 // installs the real measure, the estimate serves without fonts.

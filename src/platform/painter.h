@@ -1,0 +1,91 @@
+#pragma once
+// The painter: draws the runtime's windows with an SDL renderer, in the
+// classic look of the old desktop. A hardware renderer draws on the real
+// window; a software one on a surface draws the same picture for tests, the
+// same pixels every run.
+#include <memory>
+
+#include "platform/image.h"
+#include "platform/texture_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace forms {
+
+class Form;
+class Runtime;
+
+// How long the mouse rests on a control before its tooltip shows.
+constexpr double kTooltipDelayMs = 500;
+// The control whose tooltip shows now, if any.
+const Control* shownTooltip(Runtime& runtime);
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+
+    // The whole virtual screen: black, the visible windows from the bottom
+    // up, then the tooltip.
+    void paintScreen(Runtime& runtime);
+    // One window with its frame, its outer top-left corner at (x, y).
+    void paintWindow(const Form& form, bool active, int x, int y);
+
+    TextureCache& textures() { return textures_; }
+
+private:
+    class Canvas;
+    void drawWindow(const Form& form, bool active, int x, int y);
+    void paintControl(const Control& control);
+    void paintChildren(const Control& container);
+    void paintText(const std::string& text, const FontSpec& font, Color color, const PixelRect& box, TextAlign align,
+                   bool wrap = true, bool middle = false);
+    void paintPicture(const Picture& picture, const PixelRect& at, bool stretch);
+    void paintFrame(const Form& form, bool active, const PixelRect& outer);
+    void paintTooltip(const Control& control, Runtime& runtime);
+
+    void label(const Label& label, const PixelRect& r);
+    void button(const CommandButton& button, const PixelRect& r);
+    void pictureBox(const PictureBox& box, const PixelRect& r);
+    void shape(const Shape& shape, const PixelRect& r);
+    void line(const Line& line);
+    void frame(const Frame& frame, const PixelRect& r);
+    void listBox(const ListBox& list, const PixelRect& r);
+    void tabStrip(const TabStrip& tabs, const PixelRect& r);
+    void progressBar(const ProgressBar& bar, const PixelRect& r);
+    void captionBar(const CaptionBar& bar, const PixelRect& r);
+    void scrollBar(const PixelRect& r, int first, int shown, int count);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<Canvas> canvas_;
+    TextureCache textures_;
+    // The window being painted, and where its client area lies.
+    const Form* form_ = nullptr;
+    bool activeForm_ = false;
+    int clientX_ = 0, clientY_ = 0;
+};
+
+// A screen in memory drawn by SDL's software renderer.
+class SoftwareScreen {
+public:
+    SoftwareScreen(int width, int height);
+    ~SoftwareScreen();
+    SoftwareScreen(const SoftwareScreen&) = delete;
+    SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+
+    Painter& painter() { return *painter_; }
+    Image pixels() const;
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<Painter> painter_;
+};
+
+// The runtime's whole virtual screen, as the player sees it.
+Image renderScreen(Runtime& runtime);
+// One window alone with its frame, on black.
+Image renderWindow(const Form& form);
+
+}  // namespace forms

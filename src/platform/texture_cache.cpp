@@ -1,0 +1,134 @@
+#include "platform/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/fonts.h"
+
+namespace forms {
+
+namespace {
+
+// Past these the cache keeps only what the last frame drew.
+constexpr std::size_t kEntryBudget = 512;
+constexpr std::uint64_t kPixelBudget = 24u << 20;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::string textKey(const std::string& text, const FontSpec& font, Color color, int wrapWidth, TextAlign align) {
+    std::string key = font.Name;
+    for (auto part : {std::to_string(font.Size), std::to_string(font.Bold), std::to_string(font.Italic),
+                      std::to_string(color), std::to_string(wrapWidth), std::to_string(int(align))}) {
+        key += '\x1f';
+        key += part;
+    }
+    key += '\x1f';
+    key += text;
+    return key;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [image, entry] : pictures_) drop(entry);
+    for (auto& [key, entry] : texts_) drop(entry);
+}
+
+void TextureCache::drop(Entry& entry) {
+    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+    pixels_ -= std::uint64_t(entry.texture.width) * std::uint64_t(entry.texture.height);
+    entry.texture = {};
+}
+
+const TextureCache::Texture& TextureCache::picture(const Picture& picture) {
+    auto [it, added] = pictures_.try_emplace(picture.get());
+    if (added) {
+        it->second.texture = makePicture(picture.image());
+        it->second.keep = picture;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+const TextureCache::Texture& TextureCache::text(const std::string& text, const FontSpec& font, Color color,
+                                                int wrapWidth, TextAlign align) {
+    auto [it, added] = texts_.try_emplace(textKey(text, font, color, wrapWidth, align));
+    if (added) it->second.texture = makeText(text, font, color, wrapWidth, align);
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+TextureCache::Texture TextureCache::makePicture(const Image& image) {
+    ++made_;
+    if (image.width <= 0 || image.height <= 0) return {};
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) return {};
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    bool opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >= 0xFF000000u; });
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    pixels_ += std::uint64_t(image.width) * std::uint64_t(image.height);
+    return {texture, image.width, image.height};
+}
+
+TextureCache::Texture TextureCache::makeText(const std::string& text, const FontSpec& font, Color color, int wrapWidth,
+                                             TextAlign align) {
+    ++made_;
+    TTF_Font* ttf = fonts::open(font);
+    const int lineHeight = TTF_FontHeight(ttf);
+    const SDL_Color fg{Uint8(color >> 16), Uint8(color >> 8), Uint8(color), 255};
+    std::vector<SurfacePtr> lines;
+    int width = 0;
+    for (const std::string& line : fonts::wrap(text, font, wrapWidth)) {
+        lines.emplace_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(ttf, line.c_str(), fg));
+        if (lines.back()) width = std::max(width, lines.back()->w);
+    }
+    const int height = lineHeight * int(lines.size());
+    if (width == 0) return {nullptr, 0, height};
+    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!block) return {};
+    SDL_FillRect(block.get(), nullptr, 0);
+    int y = 0;
+    for (const SurfacePtr& line : lines) {
+        if (line) {
+            int x = align == TextAlign::Center ? (width - line->w) / 2 : align == TextAlign::RightJustify ? width - line->w : 0;
+            SDL_Rect to{x, y, line->w, line->h};
+            SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(line.get(), nullptr, block.get(), &to);
+        }
+        y += lineHeight;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, block.get());
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    pixels_ += std::uint64_t(width) * std::uint64_t(height);
+    return {texture, width, height};
+}
+
+void TextureCache::endFrame() {
+    if (size() > kEntryBudget || pixels_ > kPixelBudget) {
+        auto sweep = [this](auto& entries) {
+            for (auto it = entries.begin(); it != entries.end();) {
+                if (it->second.lastUsed == frame_) {
+                    ++it;
+                } else {
+                    drop(it->second);
+                    it = entries.erase(it);
+                }
+            }
+        };
+        sweep(pictures_);
+        sweep(texts_);
+    }
+    ++frame_;
+}
+
+}  // namespace forms

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "platform/message_box.h"
+#include "state/pic.h"
+#include "support/headless_fixture.h"
+#include "support/render.h"
+#include "support/showcase.h"
+
+using namespace forms;
+using render::countColor;
+using render::countOther;
+using render::rgbAt;
+
+namespace {
+
+class PainterTest : public HeadlessTest {
+protected:
+    PainterTest() {
+        fonts::installTextMeasure();
+        rt().changeDisplayMode(1024, 768);
+    }
+    showcase::Showcase& shown() {
+        auto& form = window<showcase::Showcase>();
+        form.Show();
+        return form;
+    }
+    // A control's place on the screen.
+    static PixelRect onScreen(const Control& control) {
+        PixelRect r = control.clientRect();
+        return {r.x + control.form()->clientScreenX(), r.y + control.form()->clientScreenY(), r.w, r.h};
+    }
+    static PixelRect innerOnScreen(const Control& control) {
+        PixelRect r = control.innerRect();
+        return {r.x + control.form()->clientScreenX(), r.y + control.form()->clientScreenY(), r.w, r.h};
+    }
+};
+
+TEST_F(PainterTest, EveryKindOfControlInItsPlace) {
+    auto& form = shown();
+    Image screen = renderScreen(rt());
+    render::savePng(screen, render::outputPath("painter/every_kind"));
+
+    // The title bar starts in the active caption colour.
+    EXPECT_EQ(rgbAt(screen, 4, 4), sys::ActiveCaption);
+
+    // An opaque label fills its place and writes its caption in its colour.
+    const PixelRect banner = onScreen(form.Banner);
+    EXPECT_EQ(rgbAt(screen, banner.x, banner.y), rgb(255, 255, 0));
+    EXPECT_EQ(rgbAt(screen, banner.x + banner.w - 1, banner.y + banner.h - 1), rgb(255, 255, 0));
+    EXPECT_EQ(rgbAt(screen, banner.x - 1, banner.y), sys::ButtonFace);
+    EXPECT_GT(countColor(screen, banner, rgb(255, 0, 0)), 50);
+
+    // A stretched picture covers its control exactly; an unstretched one keeps its size.
+    const PixelRect stretched = onScreen(form.Stretched);
+    EXPECT_EQ(rgbAt(screen, stretched.x, stretched.y), rgb(128, 0, 0));
+    EXPECT_EQ(rgbAt(screen, stretched.x + stretched.w - 1, stretched.y + stretched.h - 1), rgb(0, 0, 128));
+    EXPECT_EQ(countColor(screen, stretched, rgb(128, 0, 0)), 50 * 50);
+    EXPECT_EQ(rgbAt(screen, stretched.x + stretched.w, stretched.y), sys::ButtonFace);
+    EXPECT_EQ(rgbAt(screen, stretched.x, stretched.y + stretched.h), sys::ButtonFace);
+    const PixelRect natural = onScreen(form.Natural);
+    EXPECT_EQ(countColor(screen, natural, rgb(128, 0, 0)) + countColor(screen, natural, rgb(0, 0, 128)), 20 * 10);
+
+    // The dotted border: three pixels on, three off, round the corner.
+    const PixelRect dot = onScreen(form.Dot);
+    const Color white = rgb(255, 255, 255);
+    for (int x = 0; x < 12; ++x)
+        EXPECT_EQ(rgbAt(screen, dot.x + x, dot.y) == white, x % 6 < 3) << "x " << x;
+    EXPECT_EQ(countColor(screen, onScreen(form.Solid), white), 2 * (50 + 40) - 4);
+
+    // A hidden control leaves no trace.
+    EXPECT_EQ(countColor(screen, onScreen(form.Hidden), rgb(0, 255, 255)), 0);
+
+    // Children show only inside their container's inner area, under the movie.
+    const PixelRect inner = innerOnScreen(form.Picture1);
+    const PixelRect inside = onScreen(form.Inside).intersect(inner);
+    const int movieWhite = 15 * 20;
+    EXPECT_EQ(countColor(screen, inside, rgb(255, 0, 255)), inside.w * inside.h);
+    EXPECT_EQ(countColor(screen, onScreen(form.Inside), rgb(255, 0, 255)), inside.w * inside.h);
+    EXPECT_EQ(countColor(screen, {inner.x + 130, inner.y + 10, 30, 20}, white), movieWhite);
+
+    // Only the current page of the tabs shows its controls.
+    const PixelRect onPage = onScreen(form.OnLastPage);
+    EXPECT_GT(countOther(screen, onPage, rgb(0, 0, 0)), 20) << "\"Магия\" on black";
+    form.Tabs.Tab = 0;
+    EXPECT_LT(countColor(renderScreen(rt()), onPage, rgb(0, 0, 0)), onPage.w * onPage.h / 4);
+}
+
+TEST_F(PainterTest, TheSamePixelsEveryRunAndNoTextureMadeTwice) {
+    auto& form = shown();
+    SoftwareScreen screen(1024, 768);
+    screen.painter().paintScreen(rt());
+    const Image first = screen.pixels();
+    const auto made = screen.painter().textures().made();
+    screen.painter().paintScreen(rt());
+    EXPECT_EQ(screen.painter().textures().made(), made) << "an unchanged window makes no texture";
+    EXPECT_EQ(screen.pixels().pixels, first.pixels);
+    EXPECT_EQ(renderScreen(rt()).pixels, first.pixels);
+
+    form.Wrapped.Caption = "Деньги :";
+    form.Natural.Picture = showcase::halves(4, 4, 0xFF00FF00u, 0xFF00FF00u);
+    screen.painter().paintScreen(rt());
+    EXPECT_EQ(screen.painter().textures().made(), made + 2) << "one new caption, one new picture";
+}
+
+TEST_F(PainterTest, TheTooltipShowsAfterTheMouseRestsOnItsControl) {
+    auto& form = shown();
+    const PixelRect region = onScreen(form.RegionTip);
+    const int x = region.x + 10, y = region.y + 10;
+    const PixelRect tip{x, y + 20, 60, 14};
+    headless->clock = 1000;
+    rt().mouseMove(x, y);
+    headless->clock = 1400;
+    EXPECT_EQ(shownTooltip(rt()), nullptr);
+    EXPECT_EQ(countColor(renderScreen(rt()), tip, sys::InfoBackground), 0);
+    headless->clock = 1500;
+    EXPECT_EQ(shownTooltip(rt()), &form.RegionTip);
+    Image screen = renderScreen(rt());
+    render::savePng(screen, render::outputPath("painter/tooltip"));
+    EXPECT_GT(countColor(screen, tip, sys::InfoBackground), 200);
+    EXPECT_GT(countOther(screen, tip, sys::InfoBackground), 40) << "the text \"Лес Смерти\"";
+
+    // Moving on to a control without a tooltip takes it away.
+    rt().mouseMove(onScreen(form.Banner).x + 5, onScreen(form.Banner).y + 5);
+    headless->clock = 3000;
+    EXPECT_EQ(shownTooltip(rt()), nullptr);
+}
+
+// A window of labels at odd twips, each in a colour of its own.
+struct Odd : Form {
+    Label A, B, C;
+    Odd() {
+        BorderStyle = WindowBorder::None;
+        StartUpPosition = StartPosition::Manual;
+        setClientSize(1500, 600);
+        Left = 22;
+        Top = 7;
+        int n = 0;
+        for (Label* label : {&A, &B, &C}) {
+            place(*label, "L", *this, 37.0f + 112.5f * float(n), 22.5f + 7.0f * float(n), 112.5f, 67.0f);
+            label->BackColor = rgb(40 * ++n, 0, 0);
+        }
+    }
+};
+
+TEST_F(PainterTest, WhatIsPaintedWhereIsWhatTheMouseFindsThere) {
+    auto& form = window<Odd>();
+    form.Show();
+    Image screen = renderScreen(rt());
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 110; ++x) {
+            const Control* found = rt().controlAt(form, x, y);
+            const Label* painted = nullptr;
+            for (const Label* label : {&form.A, &form.B, &form.C})
+                if (rgbAt(screen, x, y) == label->BackColor) painted = label;
+            if (found == &form) found = nullptr;
+            EXPECT_EQ(found, painted) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(PainterTest, TheErrorBoxShowsItsTextIconAndButton) {
+    MessageBoxForm box({"Run-time error '53':\n\nFile not found", vbCritical, "Torvask"}, 1024, 768);
+    Image image = renderWindow(box);
+    render::savePng(image, render::outputPath("painter/error_box"));
+    const PixelRect icon = box.IconImage.clientRect();
+    const int x = box.clientScreenX() - toPixels(box.Left), y = box.clientScreenY() - toPixels(box.Top);
+    EXPECT_EQ(rgbAt(image, x + icon.x + 8, y + icon.y + 16), rgb(224, 0, 0));
+    EXPECT_EQ(rgbAt(image, x + icon.x + 16, y + icon.y + 16), rgb(255, 255, 255)) << "the cross";
+    PixelRect text = box.Text.clientRect();
+    EXPECT_GT(countOther(image, {x + text.x, y + text.y, text.w, text.h}, sys::ButtonFace), 100);
+    PixelRect ok = box.OK.clientRect();
+    EXPECT_GT(countOther(image, {x + ok.x + 4, y + ok.y + 4, ok.w - 8, ok.h - 8}, sys::ButtonFace), 10);
+}
+
+TEST_F(PainterTest, HeroParameters) {
+    auto& hero = window<torvask::pic>();
+    hero.Show();
+    Image image = renderWindow(hero);
+    render::savePng(image, render::outputPath("painter/pic"));
+    const int x = hero.clientScreenX() - toPixels(hero.Left), y = hero.clientScreenY() - toPixels(hero.Top);
+    // Each value writes its digits inside its label.
+    const std::vector<Label*> values{&hero.lech, &hero.chvX, &hero.hp, &hero.lvl};
+    auto ink = [&](const Image& from, const Label& label) {
+        PixelRect r = label.clientRect();
+        return countOther(from, {x + r.x, y + r.y, r.w, r.h}, sys::ButtonFace);
+    };
+    std::vector<int> withDigits;
+    for (Label* value : values) withDigits.push_back(ink(image, *value));
+    for (Label* value : values) value->Caption.clear();
+    Image blank = renderWindow(hero);
+    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_GT(withDigits[i] - ink(blank, *values[i]), 10) << values[i]->name();
+    // "Щит волн" fits its 49 pixels in the layout's font: nothing of it wraps out of sight.
+    EXPECT_EQ(fonts::wrap(hero.Label4.Caption, hero.Label4.Font, hero.Label4.clientRect().w).size(), 1u);
+}
+
+}  // namespace
