@@ -1,0 +1,259 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "platform/fonts.h"
+#include "platform/painter.h"
+#include "platform/runtime.h"
+#include "platform/sdl/keys.h"
+
+namespace forms {
+
+namespace {
+
+// Presenting waits for the display's refresh only when the display refreshes
+// at least as often as the timers tick; on a slower display the wait would
+// swallow timer ticks and slow the whole game down.
+constexpr int kTicksPerSecond = 64;
+
+bool windowedByEnvironment() {
+    const char* value = std::getenv("TORVASK_WINDOWED");
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
+int shiftState(Uint16 mod) {
+    return ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0);
+}
+
+SDL_Surface* surfaceOf(const Image& image) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height,
+                                              32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : windowed_(windowedByEnvironment()) {
+    // Only real displays: SDL would otherwise fall back to drawing off screen
+    // and run unseen. SDL_VIDEODRIVER in the environment still chooses freely.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error("no display to show the game on (set DISPLAY, or SDL_VIDEODRIVER to choose one)");
+    SDL_DisplayMode desktop{};
+    SDL_GetDesktopDisplayMode(0, &desktop);
+    if (desktop.refresh_rate >= kTicksPerSecond) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    Uint32 flags = SDL_WINDOW_SHOWN | (windowed_ ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    window_ = SDL_CreateWindow("Torvask", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, desktop.w),
+                               std::max(1, desktop.h), flags);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        std::string error = SDL_GetError();
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw std::runtime_error("cannot open the game's window: " + error);
+    }
+    SDL_StopTextInput();
+    SDL_RaiseWindow(window_);
+    painter_ = std::make_unique<Painter>(renderer_);
+    fonts::installTextMeasure();
+    makeScreen(desktop.w, desktop.h);
+    // Where the pointer stands before it first moves; from then on the mouse
+    // events say, as SDL's own idea of it goes stale under X without a window manager.
+    int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+    SDL_GetGlobalMouseState(&globalX, &globalY);
+    SDL_GetWindowPosition(window_, &windowX, &windowY);
+    letterbox().toScreen(globalX - windowX, globalY - windowY, cursorX_, cursorY_);
+}
+
+SdlBackend::~SdlBackend() {
+    painter_.reset();
+    for (auto& [image, cursor] : cursors_) SDL_FreeCursor(cursor.second);
+    for (auto& [id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
+    if (screen_) SDL_DestroyTexture(screen_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlBackend::makeScreen(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (screen_ && width == screenWidth_ && height == screenHeight_) return;
+    if (screen_) SDL_DestroyTexture(screen_);
+    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!screen_) throw std::runtime_error(std::string("cannot make the screen: ") + SDL_GetError());
+    // Scaled up or down to the monitor, the screen is smoothed.
+    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeLinear);
+    screenWidth_ = width;
+    screenHeight_ = height;
+    if (windowed_) SDL_SetWindowSize(window_, width, height);
+    stale_ = exposed_ = true;
+}
+
+Letterbox SdlBackend::letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox::fit(w, h, screenWidth_, screenHeight_);
+}
+
+double SdlBackend::nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void SdlBackend::waitUntil(double ms) {
+    // Sleeps in the event queue, so that input wakes it at once.
+    for (double left = ms - nowMs(); left > 0; left = ms - nowMs()) {
+        if (SDL_WaitEventTimeout(nullptr, int(std::ceil(left))) == 1) return;
+    }
+}
+
+void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+    const Letterbox box = letterbox();
+    auto pointer = [&](int windowX, int windowY) {
+        box.toScreen(windowX, windowY, cursorX_, cursorY_);
+    };
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: out.push_back({InputEvent::Quit}); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const SDL_Keysym& key = event.key.keysym;
+                int code = virtualKey(key.scancode, (key.mod & KMOD_NUM) != 0);
+                if (code == 0) break;
+                out.push_back({event.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp, code,
+                               shiftState(key.mod)});
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                pointer(event.motion.x, event.motion.y);
+                out.push_back({InputEvent::MouseMove, 0, 0, cursorX_, cursorY_});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                pointer(event.button.x, event.button.y);
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                out.push_back({event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown : InputEvent::MouseUp, 0, 0,
+                               cursorX_, cursorY_});
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    exposed_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: stale_ = exposed_ = true; break;
+            default: break;
+        }
+    }
+}
+
+void SdlBackend::present(Runtime& runtime) {
+    updateCursor(runtime);
+    updateIcon(runtime);
+    const Control* tooltip = shownTooltip(runtime);
+    if (stale_ || runtime.paintGeneration() != paintedGeneration_ || tooltip != paintedTooltip_) {
+        SDL_SetRenderTarget(renderer_, screen_);
+        painter_->paintScreen(runtime);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        paintedGeneration_ = runtime.paintGeneration();
+        paintedTooltip_ = tooltip;
+        stale_ = false;
+        exposed_ = true;
+        ++framesPainted_;
+    }
+    if (!exposed_) return;
+    exposed_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const PixelRect& area = letterbox().area;
+    SDL_Rect to{area.x, area.y, area.w, area.h};
+    SDL_RenderCopy(renderer_, screen_, nullptr, &to);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::updateCursor(Runtime& runtime) {
+    SDL_Cursor* wanted = nullptr;
+    auto system = [&](SDL_SystemCursor id) {
+        auto [it, added] = systemCursors_.try_emplace(int(id), nullptr);
+        if (added) it->second = SDL_CreateSystemCursor(id);
+        return it->second;
+    };
+    const int edges = runtime.sizingEdgesAt(runtime.mouseX(), runtime.mouseY());
+    const bool horizontal = edges & (Runtime::EdgeLeft | Runtime::EdgeRight);
+    const bool vertical = edges & (Runtime::EdgeTop | Runtime::EdgeBottom);
+    if (horizontal && vertical) {
+        const bool mainDiagonal = edges == (Runtime::EdgeLeft | Runtime::EdgeTop) ||
+                                  edges == (Runtime::EdgeRight | Runtime::EdgeBottom);
+        wanted = system(mainDiagonal ? SDL_SYSTEM_CURSOR_SIZENWSE : SDL_SYSTEM_CURSOR_SIZENESW);
+    } else if (horizontal) {
+        wanted = system(SDL_SYSTEM_CURSOR_SIZEWE);
+    } else if (vertical) {
+        wanted = system(SDL_SYSTEM_CURSOR_SIZENS);
+    } else if (Form* form = runtime.windowAt(runtime.mouseX(), runtime.mouseY()); form && !form->MouseIcon.empty()) {
+        // The window's own pointer, with its hot spot.
+        auto [it, added] = cursors_.try_emplace(form->MouseIcon.get());
+        if (added) {
+            it->second.first = form->MouseIcon;
+            SDL_Surface* surface = surfaceOf(form->MouseIcon.image());
+            it->second.second = surface ? SDL_CreateColorCursor(surface, form->MouseHotX, form->MouseHotY) : nullptr;
+            if (surface) SDL_FreeSurface(surface);
+        }
+        wanted = it->second.second;
+    }
+    if (!wanted) wanted = system(SDL_SYSTEM_CURSOR_ARROW);
+    if (wanted != shownCursor_) {
+        SDL_SetCursor(wanted);
+        shownCursor_ = wanted;
+    }
+}
+
+void SdlBackend::updateIcon(Runtime& runtime) {
+    // The task's icon is that of the frontmost window that has one.
+    const auto& windows = runtime.zOrder();
+    auto it = std::find_if(windows.rbegin(), windows.rend(), [](const Form* form) { return !form->Icon.empty(); });
+    if (it == windows.rend() || (*it)->Icon.get() == shownIcon_) return;
+    shownIcon_ = (*it)->Icon.get();
+    if (SDL_Surface* surface = surfaceOf((*it)->Icon.image())) {
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+std::vector<DisplayMode> SdlBackend::displayModes() {
+    std::vector<DisplayMode> modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
+        DisplayMode ours{mode.w, mode.h, int(SDL_BYTESPERPIXEL(mode.format)) * 8, mode.refresh_rate};
+        // One entry a size: the display's list repeats sizes at other depths and rates.
+        bool listed = std::any_of(modes.begin(), modes.end(), [&](const DisplayMode& m) {
+            return m.width == ours.width && m.height == ours.height;
+        });
+        if (!listed) modes.push_back(ours);
+    }
+    return modes;
+}
+
+DisplayMode SdlBackend::desktopMode() {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(0, &mode);
+    return {mode.w, mode.h, int(SDL_BYTESPERPIXEL(mode.format)) * 8, mode.refresh_rate};
+}
+
+void SdlBackend::displayModeChanged(const DisplayMode& mode) { makeScreen(mode.width, mode.height); }
+
+bool SdlBackend::cursorPos(int& x, int& y) {
+    x = cursorX_;
+    y = cursorY_;
+    return true;
+}
+
+}  // namespace forms

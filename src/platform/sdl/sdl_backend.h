@@ -1,0 +1,74 @@
+#pragma once
+// The real window: one OS window showing the runtime's virtual screen, full
+// screen and scaled to fit (TORVASK_WINDOWED=1 gives a plain window of the
+// screen's size), with the keyboard, the mouse and the display's modes.
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/backend.h"
+#include "platform/image.h"
+#include "platform/sdl/letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+
+namespace forms {
+
+class Control;
+class Painter;
+
+class SdlBackend : public Backend {
+public:
+    // Opens the window; throws std::runtime_error naming the problem when
+    // there is no display to open it on.
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    double nowMs() override;
+    void waitUntil(double ms) override;
+    void pollEvents(std::vector<InputEvent>& out) override;
+    void present(Runtime& runtime) override;
+    std::vector<DisplayMode> displayModes() override;
+    DisplayMode desktopMode() override;
+    void displayModeChanged(const DisplayMode& mode) override;
+    bool cursorPos(int& x, int& y) override;
+    bool interactive() const override { return true; }
+
+    // Frames painted so far (each one the whole virtual screen).
+    std::uint64_t framesPainted() const { return framesPainted_; }
+
+private:
+    void makeScreen(int width, int height);
+    void updateCursor(Runtime& runtime);
+    void updateIcon(Runtime& runtime);
+    Letterbox letterbox() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* screen_ = nullptr;  // the virtual screen, painted only when it changed
+    std::unique_ptr<Painter> painter_;
+    bool windowed_ = false;
+    int screenWidth_ = 0, screenHeight_ = 0;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+
+    // What the last frame showed.
+    std::uint64_t paintedGeneration_ = 0;
+    const Control* paintedTooltip_ = nullptr;
+    bool stale_ = true;    // the screen texture must be painted again
+    bool exposed_ = true;  // the window must be shown again
+    std::uint64_t framesPainted_ = 0;
+
+    // The pointer, from the latest mouse event.
+    int cursorX_ = 0, cursorY_ = 0;
+    std::unordered_map<const Image*, std::pair<Picture, SDL_Cursor*>> cursors_;
+    std::unordered_map<int, SDL_Cursor*> systemCursors_;
+    SDL_Cursor* shownCursor_ = nullptr;
+    const Image* shownIcon_ = nullptr;
+};
+
+}  // namespace forms
