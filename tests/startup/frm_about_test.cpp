@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/painter.h"
 #include "startup/frm_about.h"
+#include "support/render.h"
 #include "support/headless_fixture.h"
 #include "support/layout_check.h"
 
@@ -138,6 +140,21 @@ TEST_F(AboutBox, RunsOnItsOwn35MsTimerUntilClosed) {
     rt().keyDown(32);
     rt().keyUp(32);  // keys go to "Close", the only control with focus
     EXPECT_FALSE(rt().isLoaded<frmAbout>());
+}
+
+TEST_F(AboutBox, DrawsTheUpperLineCyanAndTheLowerLineRedOnBlack) {
+    frmAbout& about = open();
+    for (int i = 0; i < 20; ++i) about.Timer1_Timer();
+    Image image = renderWindow(about);
+    render::savePng(image, render::outputPath("about-box"));
+    // The client area starts below the title bar and inside the border.
+    int x0 = about.clientScreenX() - toPixels(about.Left), y0 = about.clientScreenY() - toPixels(about.Top);
+    auto count = [&](const PixelRect& r, Color color) { return render::countColor(image, r, color); };
+    EXPECT_GT(count({x0, y0 + 40, 468, 23}, rgb(128, 255, 255)), 50);
+    EXPECT_EQ(count({x0, y0 + 40, 468, 23}, rgb(255, 0, 0)), 0);
+    EXPECT_GT(count({x0, y0 + 128, 468, 29}, rgb(255, 0, 0)), 50);
+    EXPECT_EQ(count({x0, y0 + 128, 468, 29}, rgb(128, 255, 255)), 0);
+    EXPECT_EQ(render::rgbAt(image, x0 + 5, y0 + 100), 0u);
 }
 
 TEST_F(AboutBox, ThePageLastsForTheRunAndTheNextRunStartsWithTheTitle) {

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "map/map_fixture.h"
+#include "platform/painter.h"
+#include "support/render.h"
+
+using namespace forms;
+using render::rgbAt;
+
+namespace {
+
+class MapRender : public MapTest {
+protected:
+    void SetUp() override {
+        // What the loading screen gives the map.
+        map.Picture4.Left = 120;
+        map.Picture4.Top = 120;
+        map.P1.Picture = record.d1.Picture;
+        map.Picture4.Picture = LoadPicture(AppPath() + "/Images/map.bmp");
+        for (int n = 1; n <= 10; ++n) map.mob(n).Picture = LoadPicture(AppPath() + "/Images/mob1.bmp");
+    }
+
+    // How many pixels of a picture, drawn at its natural size from (x, y)
+    // and clipped to w x h, differ on the screen.
+    int differences(const Image& screen, const Picture& picture, int x, int y, int w, int h) {
+        int differing = 0;
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px)
+                differing += rgbAt(screen, x + px, y + py) != (picture.image().at(px, py) & 0xFFFFFFu);
+        return differing;
+    }
+};
+
+TEST_F(MapRender, AtTheStartTheHeroMarkerAndBannerAreWhereTheLayoutPutsThem) {
+    Image screen = renderWindow(map);
+    render::savePng(screen, render::outputPath("map-start"));
+    ASSERT_EQ(screen.width, 1024);
+    ASSERT_EQ(screen.height, 768);
+
+    // The hero: viewport 240 + map 120 + 1080 twips across, 720 + 120 + 5040
+    // down; his 25 x 34 picture is clipped to his 33-pixel-high box.
+    EXPECT_EQ(differences(screen, map.P1.Picture, 96, 392, 25, 33), 0);
+    EXPECT_NE(rgbAt(screen, 96 + 12, 392 + 33), rgbAt(screen, 96 + 12, 392 + 32)) << "nothing of him below his box";
+
+    // The marker: panel 12360 + holder 120 + its border 30 + minimap 120 +
+    // marker 120 twips across, 360 + 240 + 30 + 120 + 360 down; 9 pixels
+    // square, its top row under the bottom edge of the viewport frame, which
+    // lies above it.
+    EXPECT_EQ(render::countColor(screen, {850, 75, 9, 8}, rgb(255, 0, 0)), 72);
+    EXPECT_EQ(render::countColor(screen, {850, 74, 9, 1}, map.Shape1.BorderColor), 9);
+    EXPECT_EQ(render::countColor(screen, {840, 64, 30, 30}, rgb(255, 0, 0)), 72) << "no red around it";
+
+    // The banner: red text centred across the top, clear of its ends.
+    int red = 0, leftEnd = 0;
+    for (int y = 0; y < 33; ++y)
+        for (int x = 0; x < 913; ++x) {
+            Color c = rgbAt(screen, x, y);
+            bool reddish = (c >> 16) > 160 && ((c >> 8) & 0xFF) < 80 && (c & 0xFF) < 80;
+            red += reddish;
+            leftEnd += reddish && x < 120;
+        }
+    EXPECT_GT(red, 300);
+    EXPECT_EQ(leftEnd, 0);
+
+    // No monster stands in the viewport at the start.
+    for (int n = 1; n <= 10; ++n) EXPECT_GT(map.mob(n).Left + 240 + 120, 12135 + 240);
+}
+
+TEST_F(MapRender, ScrolledToTheMonstersMonsterFourStandsAtItsPlace) {
+    map.Picture4.Left = -14880;  // 75 ticks of the right band
+    Image screen = renderWindow(map);
+    render::savePng(screen, render::outputPath("map-monsters"));
+    // 240 - 14880 + 15840 twips across, 720 + 120 + 3600 down.
+    EXPECT_EQ(differences(screen, map.mob4.Picture, 80, 296, 25, 41), 0);
+    map.mob4.Visible = false;
+    Image without = renderWindow(map);
+    EXPECT_GT(differences(without, map.mob4.Picture, 80, 296, 25, 41), 200);
+}
+
+}  // namespace
