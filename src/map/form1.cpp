@@ -18,7 +18,6 @@ namespace {
 constexpr Color kDarkGrey = rgb(64, 64, 64);
 constexpr Color kRed = rgb(255, 0, 0);
 
-
 // ----- walking
 
 // One row of the walking tick: held key, phase, bound, step, picture and, in
