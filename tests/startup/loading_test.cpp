@@ -89,6 +89,23 @@ TEST_F(LoadingTest, AMissingMapPictureEndsTheGameNamingTheFile) {
     EXPECT_NE(rt().messages()[0].text.find("'53'"), std::string::npos);
 }
 
+TEST_F(LoadingTest, AMissingMonsterPictureEndsTheGameAtItsTickNamingTheFile) {
+    // A program folder with the map but without the monster picture.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "torvask-loading-no-monster";
+    std::filesystem::create_directories(folder / "Images");
+    std::filesystem::copy_file(std::string(TORVASK_GAME_DIR) + "/Images/map.bmp", folder / "Images/map.bmp",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(folder / "Images/mob1.bmp");
+    rt().appPath = folder.string();
+    tickTo(19);
+    EXPECT_FALSE(rt().ended());
+    tickTo(20);
+    EXPECT_TRUE(rt().ended());
+    ASSERT_EQ(rt().messages().size(), 1u);
+    EXPECT_NE(rt().messages()[0].text.find("Images/mob1.bmp"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
 // The beta notice is a pixel wider than the window, as laid out.
 TEST_F(LoadingTest, LayoutIsSound) { expectSoundLayout(window<Loading>(), {"Label3"}); }
 
