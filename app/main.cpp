@@ -1,11 +1,11 @@
-// Torvask: the runtime on the real window, then the game's first window.
+// Torvask: the runtime on the real window; the start-up window opens the game.
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
-#include "state/pic.h"
+#include "startup/start.h"
 
 int main() {
     std::unique_ptr<forms::SdlBackend> backend;
@@ -17,7 +17,8 @@ int main() {
     }
     try {
         forms::Runtime runtime(std::move(backend));
-        forms::window<torvask::pic>().Show();
+        // The start-up window shows itself from its load handler.
+        forms::window<torvask::Start>();
         return runtime.run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "torvask: %s\n", error.what());

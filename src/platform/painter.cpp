@@ -632,8 +632,13 @@ SoftwareScreen::~SoftwareScreen() {
     SDL_FreeSurface(surface_);
 }
 
-Image SoftwareScreen::pixels() const {
+const SDL_Surface& SoftwareScreen::surface() const {
     SDL_RenderFlush(renderer_);
+    return *surface_;
+}
+
+Image SoftwareScreen::pixels() const {
+    surface();
     Image image(surface_->w, surface_->h);
     const auto* bytes = static_cast<const unsigned char*>(surface_->pixels);
     for (int y = 0; y < image.height; ++y)

@@ -1,8 +1,8 @@
 #pragma once
 // The painter: draws the runtime's windows with an SDL renderer, in the
-// classic look of the old desktop. A hardware renderer draws on the real
-// window; a software one on a surface draws the same picture for tests, the
-// same pixels every run.
+// classic look of the old desktop. The screen is painted in memory by SDL's
+// software renderer, for the real window and for tests alike, the same pixels
+// every run; the real window only shows the result, scaled to fit.
 #include <memory>
 
 #include "platform/image.h"
@@ -75,6 +75,8 @@ public:
     SoftwareScreen& operator=(const SoftwareScreen&) = delete;
 
     Painter& painter() { return *painter_; }
+    // What has been painted so far, pixel by pixel.
+    const SDL_Surface& surface() const;
     Image pixels() const;
 
 private:

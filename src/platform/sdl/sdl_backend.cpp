@@ -32,6 +32,18 @@ int shiftState(Uint16 mod) {
     return ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0);
 }
 
+// Whether the renderer's OpenGL is drawn by the processor (Mesa's llvmpipe
+// and softpipe on a display without graphics hardware, such as Xvfb).
+bool emulatedOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer"));
+}
+
 SDL_Surface* surfaceOf(const Image& image) {
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height,
                                               32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -51,7 +63,14 @@ SdlBackend::SdlBackend() : windowed_(windowedByEnvironment()) {
     Uint32 flags = SDL_WINDOW_SHOWN | (windowed_ ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
     window_ = SDL_CreateWindow("Torvask", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, desktop.w),
                                std::max(1, desktop.h), flags);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ && emulatedOpenGl(renderer_)) {
+        // Without graphics hardware SDL's own drawing straight to the window
+        // costs a fraction of OpenGL done on the processor.
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         std::string error = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
@@ -60,7 +79,6 @@ SdlBackend::SdlBackend() : windowed_(windowedByEnvironment()) {
     }
     SDL_StopTextInput();
     SDL_RaiseWindow(window_);
-    painter_ = std::make_unique<Painter>(renderer_);
     fonts::installTextMeasure();
     makeScreen(desktop.w, desktop.h);
     // Where the pointer stands before it first moves; from then on the mouse
@@ -72,7 +90,7 @@ SdlBackend::SdlBackend() : windowed_(windowedByEnvironment()) {
 }
 
 SdlBackend::~SdlBackend() {
-    painter_.reset();
+    canvas_.reset();
     for (auto& [image, cursor] : cursors_) SDL_FreeCursor(cursor.second);
     for (auto& [id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
     if (screen_) SDL_DestroyTexture(screen_);
@@ -86,10 +104,9 @@ void SdlBackend::makeScreen(int width, int height) {
     height = std::max(1, height);
     if (screen_ && width == screenWidth_ && height == screenHeight_) return;
     if (screen_) SDL_DestroyTexture(screen_);
-    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    canvas_ = std::make_unique<SoftwareScreen>(width, height);
+    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!screen_) throw std::runtime_error(std::string("cannot make the screen: ") + SDL_GetError());
-    // Scaled up or down to the monitor, the screen is smoothed.
-    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeLinear);
     screenWidth_ = width;
     screenHeight_ = height;
     if (windowed_) SDL_SetWindowSize(window_, width, height);
@@ -146,8 +163,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     exposed_ = true;
                 break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET: stale_ = exposed_ = true; break;
+            case SDL_RENDER_DEVICE_RESET: stale_ = exposed_ = true; break;  // the texture is lost
             default: break;
         }
     }
@@ -158,9 +174,9 @@ void SdlBackend::present(Runtime& runtime) {
     updateIcon(runtime);
     const Control* tooltip = shownTooltip(runtime);
     if (stale_ || runtime.paintGeneration() != paintedGeneration_ || tooltip != paintedTooltip_) {
-        SDL_SetRenderTarget(renderer_, screen_);
-        painter_->paintScreen(runtime);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        canvas_->painter().paintScreen(runtime);
+        const SDL_Surface& painted = canvas_->surface();
+        SDL_UpdateTexture(screen_, nullptr, painted.pixels, painted.pitch);
         paintedGeneration_ = runtime.paintGeneration();
         paintedTooltip_ = tooltip;
         stale_ = false;
@@ -169,10 +185,12 @@ void SdlBackend::present(Runtime& runtime) {
     }
     if (!exposed_) return;
     exposed_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const PixelRect& area = letterbox().area;
+    const PixelRect area = letterbox().area;
+    // Scaled, the screen is smoothed; at its own size it is copied pixel for pixel.
+    const bool scaled = area.w != screenWidth_ || area.h != screenHeight_;
+    SDL_SetTextureScaleMode(screen_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_Rect to{area.x, area.y, area.w, area.h};
     SDL_RenderCopy(renderer_, screen_, nullptr, &to);
     SDL_RenderPresent(renderer_);

@@ -1,7 +1,9 @@
 #pragma once
 // The real window: one OS window showing the runtime's virtual screen, full
 // screen and scaled to fit (TORVASK_WINDOWED=1 gives a plain window of the
-// screen's size), with the keyboard, the mouse and the display's modes.
+// screen's size), with the keyboard, the mouse and the display's modes. The
+// screen is painted in memory when something changed and handed to the
+// window's renderer as one texture.
 #include <chrono>
 #include <memory>
 #include <unordered_map>
@@ -18,7 +20,7 @@ struct SDL_Cursor;
 namespace forms {
 
 class Control;
-class Painter;
+class SoftwareScreen;
 
 class SdlBackend : public Backend {
 public:
@@ -50,8 +52,10 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screen_ = nullptr;  // the virtual screen, painted only when it changed
-    std::unique_ptr<Painter> painter_;
+    // The virtual screen, painted in memory only when it changed, and the
+    // texture that shows it.
+    std::unique_ptr<SoftwareScreen> canvas_;
+    SDL_Texture* screen_ = nullptr;
     bool windowed_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
