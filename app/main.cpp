@@ -1,25 +1,43 @@
-// Torvask: the runtime on the real window; the start-up window opens the game.
+// Torvask: the forms runtime on the real window, starting with the start-up
+// window, whose load handler shows it and whose first tick plays the intro.
+//
+// TORVASK_HEADLESS_TICKS=N runs the same program with no video for N ticks
+// of 1/64 s and exits with its status: a cheap whole-game run for tests.
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
+#include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "startup/start.h"
 
+namespace {
+
+int play(std::unique_ptr<forms::Backend> backend, int headlessTicks) {
+    forms::Runtime runtime(std::move(backend));
+    runtime.dispatch(nullptr, [] { forms::window<torvask::Start>(); });
+    if (headlessTicks < 0) return runtime.run();
+    runtime.advance(headlessTicks);
+    return runtime.exitCode();
+}
+
+}  // namespace
+
 int main() {
-    std::unique_ptr<forms::SdlBackend> backend;
     try {
-        backend = std::make_unique<forms::SdlBackend>();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "torvask: %s\n", error.what());
-        return 1;
-    }
-    try {
-        forms::Runtime runtime(std::move(backend));
-        // The start-up window shows itself from its load handler.
-        forms::window<torvask::Start>();
-        return runtime.run();
+        if (const char* ticks = std::getenv("TORVASK_HEADLESS_TICKS"))
+            return play(std::make_unique<forms::HeadlessBackend>(), std::max(0, std::atoi(ticks)));
+        std::unique_ptr<forms::SdlBackend> backend;
+        try {
+            backend = std::make_unique<forms::SdlBackend>();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "torvask: %s\n", error.what());
+            return 1;
+        }
+        return play(std::move(backend), -1);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "torvask: %s\n", error.what());
         return 1;
