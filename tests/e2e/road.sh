@@ -40,15 +40,22 @@ changed() {
     compare -metric AE -extract "$3" "$out/$1.png" "$out/$2.png" null: 2>&1 || true
 }
 
+# In the sanitizer build the system's video, font and bus libraries keep
+# blocks to the end; our own code's leaks are the unit tests' business.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 xdotool mousemove 512 400
-"$game" &
+"$game" 2>"$out/stderr.log" &
 pid=$!
 
 # The intro: the clip plays inside the start-up window's picture box.
-sleep 2.5
-shot 1-intro
-kill -0 "$pid" || fail "the game ended during the intro"
-colours=$(convert "$out/1-intro.png" -crop 717x589+162+66 +repage -unique-colors -format '%w' info:)
+colours=0
+for _ in $(seq 150); do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended during the intro"
+    shot 1-intro
+    colours=$(convert "$out/1-intro.png" -crop 717x589+162+66 +repage -unique-colors -format '%w' info:)
+    [ "$colours" -gt 50 ] && break
+    sleep 0.2
+done
 [ "$colours" -gt 50 ] || fail "the intro shows no picture ($colours colours)"
 
 # The menu: its first item's frame is drawn in the highlight colour.
