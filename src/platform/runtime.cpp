@@ -193,9 +193,18 @@ int Runtime::run() {
         step();
         if (ended_) break;
         backend_->present(*this);
-        backend_->waitUntil(double(quantum_ + 1) * kQuantumMs);
+        backend_->waitUntil(nextTimerMs());
     }
     return exitCode_;
+}
+
+double Runtime::nextTimerMs() const {
+    // With no timer due sooner only input changes anything, and input wakes the wait.
+    constexpr std::int64_t idleQuanta = 64;
+    std::int64_t due = quantum_ + idleQuanta;
+    for (const Timer* timer : timers_)
+        if (timer && !timer->running && timer->ticking()) due = std::min(due, timer->dueQuantum);
+    return double(std::max(due, quantum_ + 1)) * kQuantumMs;
 }
 
 void Runtime::modalWait(const std::function<bool()>& done) {

@@ -77,9 +77,11 @@ public:
     // Moves the clock on by whole quanta, handling queued input and running
     // the timers due at each (tests and the headless run).
     void advance(int quanta = 1);
-    // The main loop: runs until End or the last window... until the program
-    // ends; returns the exit status.
+    // The main loop: runs until the program ends; returns the exit status.
+    // Between quanta it sleeps until the next timer is due or input comes.
     int run();
+    // When the next timer is due, in the backend's milliseconds.
+    double nextTimerMs() const;
     // A nested loop for a modal wait: other timers go on, the screen is
     // painted, input goes only to the modal window. Returns when done() is
     // true; unwinds with ProgramEnd if the program ended meanwhile.

@@ -337,3 +337,43 @@ TEST_F(RuntimeTest, ASizableWindowResizesByItsBorderAndMovesByItsTitleBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records how long the main loop sleeps.
+struct SleepRecorder : HeadlessBackend {
+    std::vector<double> waits;
+    void waitUntil(double ms) override {
+        waits.push_back(ms);
+        HeadlessBackend::waitUntil(ms);
+    }
+};
+
+struct Slow : Form {
+    Timer Timer1;
+    int ticks = 0;
+    Slow() {
+        place(Timer1, "Timer1", 100);  // 7 quanta
+        Timer1.Tick = [this] {
+            if (++ticks == 3) End();
+        };
+    }
+};
+
+TEST(MainLoop, SleepsUntilTheNextTimerIsDueRatherThanEveryQuantum) {
+    auto backend = std::make_unique<SleepRecorder>();
+    SleepRecorder& recorder = *backend;
+    Runtime runtime(std::move(backend));
+    window<Slow>();
+    EXPECT_EQ(runtime.run(), 0);
+    EXPECT_EQ(window<Slow>().ticks, 3);
+    // Woken only for the three ticks, seven quanta apart.
+    EXPECT_EQ(recorder.waits, (std::vector<double>{7 * Runtime::kQuantumMs, 14 * Runtime::kQuantumMs,
+                                                    21 * Runtime::kQuantumMs}));
+
+    // With no timer running the loop still looks in now and then.
+    window<Slow>().Timer1.Enabled = false;
+    EXPECT_DOUBLE_EQ(runtime.nextTimerMs(), double(runtime.quantum() + 64) * Runtime::kQuantumMs);
+}
+
+}  // namespace
