@@ -139,7 +139,8 @@ int pixelSize(const FontSpec& spec) {
 std::string fileFor(const FontSpec& spec) { return match(spec).file; }
 
 TTF_Font* open(const FontSpec& spec) {
-    static std::map<FontKey, TTF_Font*> opened;
+    // Kept to the very end of the program: text is drawn until then.
+    static auto& opened = *new std::map<FontKey, TTF_Font*>;
     FontKey key{lower(spec.Name), pixelSize(spec), spec.Bold, spec.Italic};
     auto it = opened.find(key);
     if (it != opened.end()) return it->second;

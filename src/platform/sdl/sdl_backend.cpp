@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -71,6 +72,8 @@ SdlBackend::SdlBackend() : windowed_(windowedByEnvironment()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    SDL_RendererInfo info{};
+    accelerated_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
         std::string error = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
@@ -124,7 +127,9 @@ double SdlBackend::nowMs() {
 }
 
 void SdlBackend::waitUntil(double ms) {
-    // Sleeps in the event queue, so that input wakes it at once.
+    // Sleeps in the event queue, so that input wakes it at once; a tooltip
+    // that is about to show wakes it too.
+    ms = std::min(ms, tooltipDueMs_);
     for (double left = ms - nowMs(); left > 0; left = ms - nowMs()) {
         if (SDL_WaitEventTimeout(nullptr, int(std::ceil(left))) == 1) return;
     }
@@ -173,6 +178,9 @@ void SdlBackend::present(Runtime& runtime) {
     updateCursor(runtime);
     updateIcon(runtime);
     const Control* tooltip = shownTooltip(runtime);
+    const Control* hovered = runtime.hoveredControl();
+    tooltipDueMs_ = hovered && !tooltip && !hovered->ToolTipText.empty() ? runtime.hoverSinceMs() + kTooltipDelayMs
+                                                                          : std::numeric_limits<double>::infinity();
     if (stale_ || runtime.paintGeneration() != paintedGeneration_ || tooltip != paintedTooltip_) {
         canvas_->painter().paintScreen(runtime);
         const SDL_Surface& painted = canvas_->surface();
@@ -188,9 +196,10 @@ void SdlBackend::present(Runtime& runtime) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const PixelRect area = letterbox().area;
-    // Scaled, the screen is smoothed; at its own size it is copied pixel for pixel.
+    // Scaled by graphics hardware, the screen is smoothed; at its own size,
+    // or scaled by the processor, it is copied pixel for pixel.
     const bool scaled = area.w != screenWidth_ || area.h != screenHeight_;
-    SDL_SetTextureScaleMode(screen_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(screen_, scaled && accelerated_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_Rect to{area.x, area.y, area.w, area.h};
     SDL_RenderCopy(renderer_, screen_, nullptr, &to);
     SDL_RenderPresent(renderer_);

@@ -57,12 +57,14 @@ private:
     std::unique_ptr<SoftwareScreen> canvas_;
     SDL_Texture* screen_ = nullptr;
     bool windowed_ = false;
+    bool accelerated_ = false;  // the window's renderer has graphics hardware
     int screenWidth_ = 0, screenHeight_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 
     // What the last frame showed.
     std::uint64_t paintedGeneration_ = 0;
     const Control* paintedTooltip_ = nullptr;
+    double tooltipDueMs_ = 0;  // when the hovered control's tooltip will show
     bool stale_ = true;    // the screen texture must be painted again
     bool exposed_ = true;  // the window must be shown again
     std::uint64_t framesPainted_ = 0;
