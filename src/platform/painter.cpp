@@ -151,7 +151,11 @@ public:
         edge(r, outerTL, outerBR);
         edge(inset(r, 1), innerTL, innerBR);
     }
+    // A window's raised edge, and a button's, softer at its top and left.
     void raised(const PixelRect& r) {
+        edges(r, sys::ButtonFace, sys::ButtonDarkShadow, sys::ButtonHighlight, sys::ButtonShadow);
+    }
+    void buttonEdge(const PixelRect& r) {
         edges(r, sys::ButtonHighlight, sys::ButtonDarkShadow, sys::ButtonFace, sys::ButtonShadow);
     }
     void sunken(const PixelRect& r) {
@@ -196,8 +200,7 @@ const Control* shownTooltip(Runtime& runtime) {
     return control;
 }
 
-Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), canvas_(std::make_unique<Canvas>(renderer)), textures_(renderer) {}
+Painter::Painter(SDL_Renderer* renderer) : canvas_(std::make_unique<Canvas>(renderer)), textures_(renderer) {}
 
 Painter::~Painter() = default;
 
@@ -241,7 +244,7 @@ void Painter::paintFrame(const Form& form, bool active, const PixelRect& outer) 
     const FrameMetrics metrics = frameMetrics(form.BorderStyle);
     if (metrics.border == 0) return;
     canvas_->fill(outer, sys::ButtonFace);
-    canvas_->edges(outer, sys::ButtonFace, sys::ButtonDarkShadow, sys::ButtonHighlight, sys::ButtonShadow);
+    canvas_->raised(outer);
     if (metrics.title == 0) return;
     // The title bar: a gradient from the caption colour, the icon, the caption.
     const PixelRect title{outer.x + metrics.border, outer.y + metrics.border, outer.w - 2 * metrics.border,
@@ -345,9 +348,9 @@ void Painter::button(const CommandButton& button, const PixelRect& r) {
         canvas_->outline(inset(r, 1), sys::ButtonShadow);
     } else if (focused) {
         canvas_->outline(r, sys::WindowFrame);
-        canvas_->raised(inset(r, 1));
+        canvas_->buttonEdge(inset(r, 1));
     } else {
-        canvas_->raised(r);
+        canvas_->buttonEdge(r);
     }
     const int shift = button.pressed ? 1 : 0;
     const PixelRect content = moved(inset(r, 2), shift, shift);
@@ -515,7 +518,7 @@ void Painter::scrollBar(const PixelRect& r, int first, int shown, int count) {
     for (int down = 0; down < 2; ++down) {
         const PixelRect button{r.x, down ? r.y + r.h - arrow : r.y, r.w, arrow};
         canvas_->fill(button, sys::ButtonFace);
-        canvas_->edges(button, sys::ButtonFace, sys::ButtonDarkShadow, sys::ButtonHighlight, sys::ButtonShadow);
+        canvas_->raised(button);
         // A small black triangle pointing up or down.
         const int cx = button.x + button.w / 2, cy = button.y + button.h / 2;
         for (int k = 0; k < 4; ++k) {
@@ -529,7 +532,7 @@ void Painter::scrollBar(const PixelRect& r, int first, int shown, int count) {
     const int thumbTop = track.y + (track.h - thumbHeight) * first / (count - shown);
     const PixelRect thumb{track.x, thumbTop, track.w, thumbHeight};
     canvas_->fill(thumb, sys::ButtonFace);
-    canvas_->edges(thumb, sys::ButtonFace, sys::ButtonDarkShadow, sys::ButtonHighlight, sys::ButtonShadow);
+    canvas_->raised(thumb);
 }
 
 void Painter::tabStrip(const TabStrip& tabs, const PixelRect& r) {
@@ -537,7 +540,7 @@ void Painter::tabStrip(const TabStrip& tabs, const PixelRect& r) {
     const int tabHeight = std::min(r.h, toPixels(tabs.TabHeight));
     const PixelRect page{r.x, r.y + tabHeight, r.w, r.h - tabHeight};
     canvas_->fill(page, sys::ButtonFace);
-    canvas_->edges(page, sys::ButtonHighlight, sys::ButtonDarkShadow, sys::ButtonFace, sys::ButtonShadow);
+    canvas_->buttonEdge(page);
     if (count == 0) return;
     auto paintTab = [&](int i) {
         const bool current = i == tabs.Tab;

@@ -57,7 +57,6 @@ private:
     void captionBar(const CaptionBar& bar, const PixelRect& r);
     void scrollBar(const PixelRect& r, int first, int shown, int count);
 
-    SDL_Renderer* renderer_;
     std::unique_ptr<Canvas> canvas_;
     TextureCache textures_;
     // The window being painted, and where its client area lies.

@@ -23,7 +23,7 @@ struct Showcase : Form {
     ImageBox Natural, Stretched;
     PictureBox Picture1;
     Label Inside;
-    Shape Solid, Dash, Dot, DashDot, DashDotDot, InsideSolid, Filled, Oval;
+    Shape Solid, Dash, Dot, DashDot, DashDotDot, InsideSolid, Filled, Oval, Rounded;
     Line Rule, Slant;
     Frame Frame1;
     Label InFrame;
@@ -100,6 +100,11 @@ struct Showcase : Form {
         Oval.ShapeType = Shape::Oval;
         Oval.FillStyle = 0;
         Oval.FillColor = rgb(0, 0, 255);
+        place(Rounded, "Rounded", *this, px(430), px(230), px(60), px(50));
+        Rounded.ShapeType = Shape::RoundedRectangle;
+        Rounded.BackStyle = BackMode::Opaque;
+        Rounded.BackColor = rgb(255, 255, 255);
+        Rounded.BorderColor = rgb(255, 0, 0);
 
         placeLine(Rule, "Rule", *this, px(10), px(345), px(490), px(345));
         Rule.BorderColor = rgb(255, 255, 255);
