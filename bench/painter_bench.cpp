@@ -9,11 +9,13 @@
 #include <chrono>
 #include <memory>
 
+#include "art/monster.h"
 #include "map/form1.h"
 #include "platform/fonts.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/painter.h"
 #include "platform/runtime.h"
+#include "state/pic.h"
 #include "support/showcase.h"
 
 namespace {
@@ -43,16 +45,11 @@ double fullScreenCopyMicros() {
     return micros;
 }
 
-template <class Window>
-void BM_Frame(benchmark::State& state) {
-    forms::Runtime runtime(std::make_unique<forms::HeadlessBackend>());
-    runtime.appPath = TORVASK_GAME_DIR;
-    runtime.changeDisplayMode(kWidth, kHeight);
-    forms::fonts::installTextMeasure();
-    forms::window<Window>().Show();
+// Paints frames of the runtime's screen, with the textures made beforehand,
+// and counts them against full-screen copies.
+void framesAgainstCopies(benchmark::State& state, forms::Runtime& runtime) {
     forms::SoftwareScreen screen(kWidth, kHeight);
-    screen.painter().paintScreen(runtime);  // the textures, made once
-
+    screen.painter().paintScreen(runtime);
     const double copy = fullScreenCopyMicros();
     double painting = 0;
     for (auto _ : state) {
@@ -66,15 +63,35 @@ void BM_Frame(benchmark::State& state) {
     state.counters["frame_us"] = frame;
     state.counters["frame_per_copy"] = frame / copy;
 }
-BENCHMARK(BM_Frame<showcase::Showcase>)->Name("PainterFrame/EveryKind")->Unit(benchmark::kMicrosecond);
 
-// The map as the loading screen leaves it.
-struct Map : torvask::Form1 {
-    Map() {
-        Picture4.Left = 120;
-        Picture4.Top = 120;
+struct Screen {
+    forms::Runtime runtime{std::make_unique<forms::HeadlessBackend>()};
+    Screen() {
+        runtime.appPath = TORVASK_GAME_DIR;
+        runtime.changeDisplayMode(kWidth, kHeight);
+        forms::fonts::installTextMeasure();
     }
 };
-BENCHMARK(BM_Frame<Map>)->Name("PainterFrame/Map")->Unit(benchmark::kMicrosecond);
+
+void BM_EveryKind(benchmark::State& state) {
+    Screen screen;
+    forms::window<showcase::Showcase>().Show();
+    framesAgainstCopies(state, screen.runtime);
+}
+BENCHMARK(BM_EveryKind)->Name("PainterFrame/EveryKind")->Unit(benchmark::kMicrosecond);
+
+// The map as the player first sees it, with the pictures the loading screen gives.
+void BM_Map(benchmark::State& state) {
+    Screen screen;
+    auto& map = forms::window<torvask::Form1>();
+    map.Picture4.Left = 120;
+    map.Picture4.Top = 120;
+    map.P1.Picture = forms::window<torvask::pic>().d1.Picture;
+    forms::Picture monster(torvask::art::paintMapMonster());
+    for (int n = 1; n <= 10; ++n) map.mob(n).Picture = monster;
+    map.Show();
+    framesAgainstCopies(state, screen.runtime);
+}
+BENCHMARK(BM_Map)->Name("PainterFrame/Map")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
