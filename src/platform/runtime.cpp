@@ -519,6 +519,16 @@ bool Runtime::changeDisplayMode(int width, int height) {
     bool offered = std::any_of(modes_.begin(), modes_.end(),
                                [&](const DisplayMode& m) { return m.width == width && m.height == height; });
     if (!offered) return false;
+    // Windows already on the screen keep their place relative to its centre,
+    // so a window centred on a large desktop is still centred on the game's
+    // smaller screen (and not half off it).
+    float dx = float(width - mode_.width) / 2 * kTwipsPerPixel;
+    float dy = float(height - mode_.height) / 2 * kTwipsPerPixel;
+    for (const auto& [type, form] : windows_) {
+        if (!form->everShown_) continue;
+        form->Left = std::floor(form->Left + dx);
+        form->Top = std::floor(form->Top + dy);
+    }
     mode_ = wanted;
     backend_->displayModeChanged(mode_);
     invalidate();

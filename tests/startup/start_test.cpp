@@ -61,6 +61,10 @@ TEST_F(StartTest, LoadShowsTheWindowSavesTheDesktopAndSwitchesToTheGameMode) {
     EXPECT_EQ(window<pic>().ras1.Caption, "\r\n\r\n 1280");
     EXPECT_EQ(rt().displayMode().width, 1024);
     EXPECT_EQ(rt().displayMode().height, 768);
+    // Centred on the 1280 x 1024 desktop when it showed itself, it stays
+    // centred when the screen becomes the game's.
+    EXPECT_EQ(start.Left, 0.0f);
+    EXPECT_EQ(start.Top, 0.0f);
     expectSoundLayout(start, {"Label3", "Label1"});
 }
 
