@@ -1,9 +1,11 @@
-// The cost of one tick of each of the map window's four timers (a painted
-// frame of the map is in painter_bench.cpp).
+// The cost of the map window's first touch, which the loading screen makes
+// in one tick, and of one tick of each of its four timers (a painted frame of
+// the map is in painter_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "art/map_pictures.h"
 #include "map/form1.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
@@ -23,6 +25,25 @@ struct MapRun {
         map.Picture4.Top = 120;
     }
 };
+
+// The first touch of the map window: its design pictures painted, the world
+// under the layout picture and the minimap among them, and its controls
+// built. The pictures are shared once painted, so each iteration paints them
+// afresh, as the program's first touch does, and builds the window on a
+// fresh runtime.
+void BM_FirstTouch(benchmark::State& state) {
+    using namespace torvask::art;
+    worldMap();  // what paintLayoutMap and paintMinimap start from
+    for (auto _ : state) {
+        for (auto paint : {paintWorldMap, paintLayoutMap, paintMinimap, paintHumansCastle, paintFrameLeft, paintFrameTop,
+                           paintFrameBottom, paintFrameCornerTop, paintFrameCornerBottom, paintWallSide, paintWallEdge,
+                           paintWallCorner, paintPanel, paintIcon, paintIconSmall, paintCursor})
+            benchmark::DoNotOptimize(paint().pixels.data());
+        forms::Runtime runtime(std::make_unique<forms::HeadlessBackend>());
+        benchmark::DoNotOptimize(&forms::window<Form1>());
+    }
+}
+BENCHMARK(BM_FirstTouch)->Name("MapWindow/FirstTouch")->Unit(benchmark::kMillisecond);
 
 // Respawn of ten countdowns and a step on every tick: with up and down held
 // at the top row the hero swings between two rows for ever.
