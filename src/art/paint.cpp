@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace torvask::art {
@@ -140,26 +141,113 @@ std::uint32_t hash(int x, int y, std::uint32_t seed) {
 
 float grain(int x, int y, std::uint32_t seed) { return float(hash(x, y, seed) >> 8) * (1.0f / 16777216.0f); }
 
+namespace {
+
+float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+
+// Where a coordinate lies on a lattice `scale` apart: the lattice line before
+// it, and how far past that line, smoothed.
+struct Lattice {
+    int line;
+    float t;
+};
+Lattice lattice(float v, float scale) {
+    const float f = v / scale, floor = std::floor(f);
+    return {int(floor), smooth(f - floor)};
+}
+
+// The four corners of a lattice cell, each a grain of the lattice.
+struct Corners {
+    float c00, c10, c01, c11;
+    Corners(int x, int y, std::uint32_t seed)
+        : c00(grain(x, y, seed)), c10(grain(x + 1, y, seed)), c01(grain(x, y + 1, seed)), c11(grain(x + 1, y + 1, seed)) {}
+    float blend(float tx, float ty) const {
+        const float top = c00 + (c10 - c00) * tx;
+        const float bottom = c01 + (c11 - c01) * tx;
+        return top + (bottom - top) * ty;
+    }
+};
+
+std::uint32_t octaveSeed(std::uint32_t seed, int octave) { return seed + std::uint32_t(octave) * 7919u; }
+
+}  // namespace
+
 float noise(float x, float y, float scale, std::uint32_t seed) {
-    const float fx = x / scale, fy = y / scale;
-    const float gx = std::floor(fx), gy = std::floor(fy);
-    const int ix = int(gx), iy = int(gy);
-    auto smooth = [](float t) { return t * t * (3.0f - 2.0f * t); };
-    const float tx = smooth(fx - gx), ty = smooth(fy - gy);
-    const float top = grain(ix, iy, seed) + (grain(ix + 1, iy, seed) - grain(ix, iy, seed)) * tx;
-    const float bottom = grain(ix, iy + 1, seed) + (grain(ix + 1, iy + 1, seed) - grain(ix, iy + 1, seed)) * tx;
-    return top + (bottom - top) * ty;
+    const Lattice column = lattice(x, scale), row = lattice(y, scale);
+    return Corners(column.line, row.line, seed).blend(column.t, row.t);
 }
 
 float fractalNoise(float x, float y, float scale, std::uint32_t seed, int octaves) {
+    // Octave by octave, each at half the scale and half the weight of the last.
     float sum = 0, weight = 1, total = 0;
     for (int i = 0; i < octaves; ++i) {
-        sum += noise(x, y, scale, seed + std::uint32_t(i) * 7919u) * weight;
+        sum += noise(x, y, scale, octaveSeed(seed, i)) * weight;
         total += weight;
         weight *= 0.5f;
         scale *= 0.5f;
     }
     return sum / total;
+}
+
+struct Noise::Octave {
+    Octave(float scale, std::uint32_t seed, float weight) : scale(scale), seed(seed), weight(weight) {}
+
+    static constexpr float kColumns = 1 << 16;  // whole x kept from 0 up to this
+    float scale;
+    std::uint32_t seed;
+    float weight;
+    bool rowKnown = false, cellKnown = false;
+    float rowY = 0;
+    Lattice row{};
+    std::vector<Lattice> columns;
+    int cellX = 0, cellY = 0;
+    Corners corners{0, 0, 0};
+
+    float at(float x, float y) {
+        if (!rowKnown || y != rowY) rowKnown = true, rowY = y, row = lattice(y, scale);
+        Lattice column;
+        if (x >= 0 && x < kColumns && float(int(x)) == x) {
+            const std::size_t whole = std::size_t(x);
+            while (columns.size() <= whole) columns.push_back(lattice(float(columns.size()), scale));
+            column = columns[whole];
+        } else {
+            column = lattice(x, scale);
+        }
+        if (!cellKnown || column.line != cellX || row.line != cellY) {
+            cellKnown = true, cellX = column.line, cellY = row.line;
+            corners = Corners(cellX, cellY, seed);
+        }
+        return corners.blend(column.t, row.t);
+    }
+};
+
+Noise::Noise(float scale, std::uint32_t seed, int octaves) {
+    float weight = 1;
+    for (int i = 0; i < octaves; ++i) {
+        octaves_.emplace_back(scale, octaveSeed(seed, i), weight);
+        weight *= 0.5f;
+        scale *= 0.5f;
+    }
+}
+
+Noise::~Noise() = default;
+
+float Noise::operator()(float x, float y) {
+    // As fractalNoise adds its octaves.
+    float sum = 0, total = 0;
+    for (Octave& octave : octaves_) {
+        sum += octave.at(x, y) * octave.weight;
+        total += octave.weight;
+    }
+    return sum / total;
+}
+
+void paintInBands(int height, const std::function<void(int top, int bottom)>& paint) {
+    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, std::max(1, height));
+    std::vector<std::jthread> others;
+    for (int band = 1; band < bands; ++band)
+        others.emplace_back([&paint, band, bands, height] { paint(height * band / bands, height * (band + 1) / bands); });
+    paint(0, height / bands);
 }
 
 void blit(Image& dst, const Image& src, int x, int y) {

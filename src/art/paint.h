@@ -3,9 +3,11 @@
 // the game shares: hard-edged shapes, dithered gradients and fixed-seed
 // textures, so the same build always shows the same pixels.
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -145,8 +147,29 @@ private:
 // the same at the same place and seed in every run; fractal adds octaves.
 float noise(float x, float y, float scale, std::uint32_t seed);
 float fractalNoise(float x, float y, float scale, std::uint32_t seed, int octaves = 3);
+
+// The same noise for painting many pixels row after row: each octave works
+// out where a row lies on its lattice once, keeps where each whole x lies,
+// and keeps the corners of the lattice cell it last looked in. Gives exactly
+// what fractalNoise gives.
+class Noise {
+public:
+    Noise(float scale, std::uint32_t seed, int octaves = 1);
+    ~Noise();
+    float operator()(float x, float y);
+
+private:
+    struct Octave;
+    std::vector<Octave> octaves_;
+};
+
 // A hash of a pixel position in [0, 1): independent per pixel.
 float grain(int x, int y, std::uint32_t seed);
+
+// Calls paint(top, bottom) for bands of the rows from 0 to height, side by
+// side on the machine's cores, and returns when every band is done. A band
+// may write only to its own rows.
+void paintInBands(int height, const std::function<void(int top, int bottom)>& paint);
 
 // Copies src onto dst at (x, y); pixels of src with alpha 0 are skipped.
 void blit(Image& dst, const Image& src, int x, int y);

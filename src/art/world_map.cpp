@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "art/map_pictures.h"
@@ -57,6 +58,7 @@ struct Canvas {
 // pixels toward the water (never onto the land the hero walks); a side on
 // the map's edge runs off it.
 void markWater(Canvas& c, float x0, float y0, float x1, float y1, float wobble, std::uint32_t seed) {
+    Noise bank(60, seed, 3);
     for (int y = std::max(0, int(y0)); y < std::min(WorldHeight, int(std::ceil(y1))); ++y)
         for (int x = std::max(0, int(x0)); x < std::min(WorldWidth, int(std::ceil(x1))); ++x) {
             const float px = float(x) + 0.5f, py = float(y) + 0.5f;
@@ -65,7 +67,7 @@ void markWater(Canvas& c, float x0, float y0, float x1, float y1, float wobble, 
             if (x1 < float(WorldWidth)) inner = std::min(inner, x1 - px);
             if (y0 > 0) inner = std::min(inner, py - y0);
             if (y1 < float(WorldHeight)) inner = std::min(inner, y1 - py);
-            if (inner >= wobble * fractalNoise(px, py, 60, seed, 3)) c.at(x, y) = Ground::Water;
+            if (inner >= wobble * bank(px, py)) c.at(x, y) = Ground::Water;
         }
 }
 
@@ -76,6 +78,7 @@ struct P {
 // A road along the points, `width` pixels wide with ragged edges.
 void markRoad(Canvas& c, std::initializer_list<P> points, float width, std::uint32_t seed) {
     const P* pts = points.begin();
+    Noise edge(7, seed);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const P a = pts[i], b = pts[i + 1];
         const float reach = width / 2 + 3;
@@ -88,7 +91,7 @@ void markRoad(Canvas& c, std::initializer_list<P> points, float width, std::uint
                 const float t = len2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0f, 1.0f) : 0.0f;
                 const float ex = px - (a.x + t * dx), ey = py - (a.y + t * dy);
                 const float d = std::sqrt(ex * ex + ey * ey);
-                if (d <= width / 2 + (noise(px, py, 7, seed) - 0.5f) * 5 && c.at(x, y) == Ground::Grass) c.at(x, y) = Ground::Path;
+                if (d <= width / 2 + (edge(px, py) - 0.5f) * 5 && c.at(x, y) == Ground::Grass) c.at(x, y) = Ground::Path;
             }
     }
 }
@@ -146,10 +149,11 @@ void planRoads(Canvas& c) {
 void planAsh(Canvas& c) {
     const float x0 = guardedEdge(23), x1 = guardedEdge(25), y0 = guardedEdge(26), y1 = guardedEdge(24);
     const float cx = (x0 + x1) / 2 + 40, cy = (y0 + y1) / 2 - 40;
+    Noise rim(40, 41, 3);
     for (int y = int(y0) - 200; y < WorldHeight; ++y)
         for (int x = int(x0) - 200; x < WorldWidth; ++x) {
             if (!c.inside(x, y) || c.at(x, y) != Ground::Grass) continue;
-            const float n = fractalNoise(float(x), float(y), 40, 41);
+            const float n = rim(float(x), float(y));
             if (float(x) < x0 - 30 + 20 * n || float(y) > y1 + 10 - 20 * n) continue;
             const float dx = (float(x) - cx) / 200, dy = (float(y) - cy) / 210;
             if (dx * dx + dy * dy < 0.7f + 0.6f * n) c.at(x, y) = Ground::Ash;
@@ -159,82 +163,93 @@ void planAsh(Canvas& c) {
 // ---- Colours ---------------------------------------------------------------
 
 // Chamfer distance (in pixels, roughly) from every pixel to the nearest
-// pixel where `is` holds, capped.
-std::vector<std::uint16_t> distanceTo(const Canvas& c, bool (*is)(Ground), int cap) {
-    // On a grid with a one-pixel margin, so the passes need no bounds tests.
-    const int w = WorldWidth + 2, h = WorldHeight + 2;
-    const std::uint16_t far = std::uint16_t(cap * 3);
-    std::vector<std::uint16_t> d(std::size_t(w) * h, far);
-    for (int y = 0; y < WorldHeight; ++y)
-        for (int x = 0; x < WorldWidth; ++x)
-            if (is(c.at(x, y))) d[std::size_t(y + 1) * w + std::size_t(x + 1)] = 0;
-    auto relax = [](std::uint16_t& here, std::uint16_t there, int cost) {
-        here = std::min<std::uint16_t>(here, std::uint16_t(std::min<int>(there + cost, 0xFFFF)));
+// pixel where `is` holds, capped: steps of 3 straight and 4 diagonally, in a
+// pass down the map and one back up. Each pass takes a row from its
+// neighbour row all at once, then along itself.
+std::vector<std::uint8_t> distanceTo(const Canvas& c, bool (*is)(Ground), int cap) {
+    const int w = WorldWidth, h = WorldHeight;
+    const std::uint8_t far = std::uint8_t(cap * 3);  // a cap up to 80 keeps every sum in a byte
+    bool target[8];
+    for (int g = 0; g < 8; ++g) target[g] = is(Ground(g));
+    std::vector<std::uint8_t> d(c.ground.size());
+    for (std::size_t i = 0; i < d.size(); ++i) d[i] = target[int(c.ground[i])] ? 0 : far;
+    auto step = [](std::uint8_t& here, std::uint8_t there, int cost) {
+        here = std::min(here, std::uint8_t(there + cost));
     };
-    for (int y = 1; y < h - 1; ++y)
-        for (int x = 1; x < w - 1; ++x) {
-            std::uint16_t* p = &d[std::size_t(y) * w + std::size_t(x)];
-            relax(*p, p[-1], 3), relax(*p, p[-w], 3), relax(*p, p[-w - 1], 4), relax(*p, p[-w + 1], 4);
-        }
-    for (int y = h - 2; y >= 1; --y)
-        for (int x = w - 2; x >= 1; --x) {
-            std::uint16_t* p = &d[std::size_t(y) * w + std::size_t(x)];
-            relax(*p, p[1], 3), relax(*p, p[w], 3), relax(*p, p[w + 1], 4), relax(*p, p[w - 1], 4);
-        }
-    std::vector<std::uint16_t> out(std::size_t(WorldWidth) * WorldHeight);
-    for (int y = 0; y < WorldHeight; ++y)
-        for (int x = 0; x < WorldWidth; ++x) out[std::size_t(y) * WorldWidth + std::size_t(x)] = std::uint16_t(d[std::size_t(y + 1) * w + std::size_t(x + 1)] / 3);
-    return out;
+    auto fromRow = [&](std::uint8_t* row, const std::uint8_t* next) {
+        step(row[0], next[0], 3), step(row[0], next[1], 4);
+        for (int x = 1; x < w - 1; ++x) step(row[x], next[x], 3), step(row[x], next[x - 1], 4), step(row[x], next[x + 1], 4);
+        step(row[w - 1], next[w - 1], 3), step(row[w - 1], next[w - 2], 4);
+    };
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = &d[std::size_t(y) * w];
+        if (y > 0) fromRow(row, row - w);
+        for (int x = 1; x < w; ++x) step(row[x], row[x - 1], 3);
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        std::uint8_t* row = &d[std::size_t(y) * w];
+        if (y < h - 1) fromRow(row, row + w);
+        for (int x = w - 2; x >= 0; --x) step(row[x], row[x + 1], 3);
+    }
+    for (auto& v : d) v = std::uint8_t(v / 3);
+    return d;
 }
 
 void colourGround(Canvas& c) {
-    const auto toLand = distanceTo(c, [](Ground g) { return g != Ground::Water && g != Ground::Bridge; }, 40);
-    const auto toWater = distanceTo(c, [](Ground g) { return g == Ground::Water; }, 8);
-    const auto toGrass = distanceTo(c, [](Ground g) { return g == Ground::Grass || g == Ground::Forest; }, 4);
+    // The three distances side by side.
+    std::vector<std::uint8_t> toLand, toWater, toGrass;
+    {
+        std::jthread land([&] { toLand = distanceTo(c, [](Ground g) { return g != Ground::Water && g != Ground::Bridge; }, 40); });
+        std::jthread water([&] { toWater = distanceTo(c, [](Ground g) { return g == Ground::Water; }, 8); });
+        toGrass = distanceTo(c, [](Ground g) { return g == Ground::Grass || g == Ground::Forest; }, 4);
+    }
     static constexpr Argb grass[4] = {pal::GrassDeep, pal::GrassDark, pal::Grass, pal::GrassLight};
     static constexpr Argb ash[4] = {pal::StoneDeep, argb(72, 60, 60), argb(96, 80, 72), argb(120, 104, 88)};
-    for (int y = 0; y < WorldHeight; ++y)
-        for (int x = 0; x < WorldWidth; ++x) {
-            const std::size_t i = std::size_t(y) * WorldWidth + std::size_t(x);
-            const float fx = float(x), fy = float(y);
-            const float g = grain(x, y, 5);
-            Argb colour = pal::Grass;
-            switch (c.ground[i]) {
-                case Ground::Grass: {
-                    colour = fourTones(grass, 0.3f + 0.45f * fractalNoise(fx, fy, 90, 1), x, y);
-                    if (g > 0.985f) colour = pal::GrassLight;
-                    else if (g < 0.015f) colour = pal::GrassDeep;
-                    if (toWater[i] <= 2) colour = toWater[i] <= 1 ? pal::EarthDark : pal::Earth;
-                    break;
+    paintInBands(WorldHeight, [&](int top, int bottom) {
+        Noise meadow(90, 1, 3), dust(20, 2, 3), ripples(6, 3), leaves(30, 6, 3), cinders(25, 7, 3), cracks(26, 8);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < WorldWidth; ++x) {
+                const std::size_t i = std::size_t(y) * WorldWidth + std::size_t(x);
+                const float fx = float(x), fy = float(y);
+                const float g = grain(x, y, 5);
+                Argb colour = pal::Grass;
+                switch (c.ground[i]) {
+                    case Ground::Grass: {
+                        colour = fourTones(grass, 0.3f + 0.45f * meadow(fx, fy), x, y);
+                        if (g > 0.985f) colour = pal::GrassLight;
+                        else if (g < 0.015f) colour = pal::GrassDeep;
+                        if (toWater[i] <= 2) colour = toWater[i] <= 1 ? pal::EarthDark : pal::Earth;
+                        break;
+                    }
+                    case Ground::Path: {
+                        const float n = dust(fx, fy);
+                        colour = n < 0.4f ? pal::Earth : dither(pal::Earth, pal::EarthLight, (n - 0.4f) * 3, x, y);
+                        if (g > 0.97f) colour = pal::Sand;
+                        else if (g < 0.03f) colour = pal::EarthDark;
+                        if (toGrass[i] <= 1) colour = pal::EarthDark;
+                        break;
+                    }
+                    case Ground::Water: {
+                        const int d = toLand[i];
+                        colour = d <= 1 ? pal::Foam : d <= 3 ? pal::WaterLight : d <= 12 ? pal::Water : d <= 28 ? pal::WaterDark : pal::WaterDeep;
+                        if (d > 3 && d <= 12) colour = dither(pal::Water, pal::WaterDark, float(d - 4) / 8, x, y);
+                        // Ripples: short light strokes drifting with the current.
+                        if (d > 4 && ripples(fx, fy * 4) > 0.78f && grain(x / 3, y, 4) > 0.4f) colour = pal::WaterLight;
+                        break;
+                    }
+                    case Ground::Forest: colour = dither(pal::LeafDeep, pal::Ink, leaves(fx, fy) - 0.2f, x, y); break;
+                    case Ground::Ash: {
+                        colour = fourTones(ash, cinders(fx, fy), x, y);
+                        const float vein = std::abs(cracks(fx, fy) - 0.5f);  // glowing cracks
+                        if (vein < 0.012f) colour = pal::Ember;
+                        else if (vein < 0.03f) colour = pal::RoofDark;
+                        break;
+                    }
+                    case Ground::Bridge: case Ground::Yard: case Ground::Built: colour = pal::Earth; break;
                 }
-                case Ground::Path: {
-                    const float n = fractalNoise(fx, fy, 20, 2);
-                    colour = n < 0.4f ? pal::Earth : dither(pal::Earth, pal::EarthLight, (n - 0.4f) * 3, x, y);
-                    if (g > 0.97f) colour = pal::Sand;
-                    else if (g < 0.03f) colour = pal::EarthDark;
-                    if (toGrass[i] <= 1) colour = pal::EarthDark;
-                    break;
-                }
-                case Ground::Water: {
-                    const int d = toLand[i];
-                    colour = d <= 1 ? pal::Foam : d <= 3 ? pal::WaterLight : d <= 12 ? pal::Water : d <= 28 ? pal::WaterDark : pal::WaterDeep;
-                    if (d > 3 && d <= 12) colour = dither(pal::Water, pal::WaterDark, float(d - 4) / 8, x, y);
-                    // Ripples: short light strokes drifting with the current.
-                    if (d > 4 && noise(fx, fy * 4, 6, 3) > 0.78f && grain(x / 3, y, 4) > 0.4f) colour = pal::WaterLight;
-                    break;
-                }
-                case Ground::Forest: colour = dither(pal::LeafDeep, pal::Ink, fractalNoise(fx, fy, 30, 6) - 0.2f, x, y); break;
-                case Ground::Ash: {
-                    colour = fourTones(ash, fractalNoise(fx, fy, 25, 7), x, y);
-                    const float vein = std::abs(noise(fx, fy, 26, 8) - 0.5f);  // glowing cracks
-                    if (vein < 0.012f) colour = pal::Ember;
-                    else if (vein < 0.03f) colour = pal::RoofDark;
-                    break;
-                }
-                case Ground::Bridge: case Ground::Yard: case Ground::Built: colour = pal::Earth; break;
+                c.image.pixels[i] = colour;
             }
-            c.image.pixels[i] = colour;
-        }
+    });
 }
 
 // Planks across the flow (the deck runs from `y0` to `y1`), rails on both
@@ -505,8 +520,13 @@ Image paintWorldMap() {
 }
 
 Image paintLayoutMap() {
+    // The world row by row, cut to the picture's width, black below it.
+    const Image& world = worldMap().image();
     Image layout(2732, 3103);
-    blit(layout, worldMap().image(), 0, 0);
+    const int width = std::min(layout.width, world.width);
+    for (int y = 0; y < std::min(layout.height, world.height); ++y)
+        std::copy_n(&world.pixels[std::size_t(y) * std::size_t(world.width)], width,
+                    &layout.pixels[std::size_t(y) * std::size_t(layout.width)]);
     paintEdgeWalls(layout);
     return layout;
 }
