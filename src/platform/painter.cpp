@@ -137,6 +137,28 @@ public:
         SDL_Rect rect{r.x, r.y, r.w, r.h};
         SDL_RenderFillRect(renderer_, &rect);
     }
+    // Fills r except where the covers lie, as the rectangles left round them.
+    void fillExcept(const PixelRect& r, Color color, const std::vector<PixelRect>& covers) {
+        std::vector<PixelRect> parts{r}, left;
+        for (const PixelRect& cover : covers) {
+            left.clear();
+            for (const PixelRect& part : parts) {
+                const PixelRect hit = part.intersect(cover);
+                if (hit.empty()) {
+                    left.push_back(part);
+                    continue;
+                }
+                // Above, below, to the left and to the right of what the cover hides.
+                left.push_back({part.x, part.y, part.w, hit.y - part.y});
+                left.push_back({part.x, hit.y + hit.h, part.w, part.y + part.h - hit.y - hit.h});
+                left.push_back({part.x, hit.y, hit.x - part.x, hit.h});
+                left.push_back({hit.x + hit.w, hit.y, part.x + part.w - hit.x - hit.w, hit.h});
+            }
+            std::erase_if(left, [](const PixelRect& part) { return part.empty(); });
+            parts.swap(left);
+        }
+        for (const PixelRect& part : parts) fill(part, color);
+    }
     void outline(const PixelRect& r, Color color) { edge(r, color, color); }
     // A one-pixel edge: top and left in one colour, bottom and right (with
     // their corners) in the other.
@@ -204,11 +226,31 @@ Painter::Painter(SDL_Renderer* renderer) : canvas_(std::make_unique<Canvas>(rend
 
 Painter::~Painter() = default;
 
+namespace {
+
+// A window's outer rectangle with its top-left corner at (x, y), and its client area.
+struct WindowRects {
+    PixelRect bounds, client;
+};
+WindowRects windowRects(const Form& form, int x, int y) {
+    return {{x, y, toPixels(form.Width), toPixels(form.Height)},
+            moved(form.clientRect(), x + form.clientScreenX() - toPixels(form.Left),
+                  y + form.clientScreenY() - toPixels(form.Top))};
+}
+
+}  // namespace
+
 void Painter::paintScreen(Runtime& runtime) {
     const DisplayMode& mode = runtime.displayMode();
     const PixelRect screen{0, 0, mode.width, mode.height};
     canvas_->begin(screen);
-    canvas_->fill(screen, rgb(0, 0, 0));
+    // Black where no window lies: a window paints all of its frame and client area.
+    std::vector<PixelRect> windows;
+    for (Form* form : shortcuts ? runtime.zOrder() : std::vector<Form*>{}) {
+        const WindowRects rects = windowRects(*form, toPixels(form->Left), toPixels(form->Top));
+        windows.push_back(frameMetrics(form->BorderStyle).border > 0 ? rects.bounds : rects.bounds.intersect(rects.client));
+    }
+    canvas_->fillExcept(screen, rgb(0, 0, 0), windows);
     Form* active = runtime.activeWindow();
     for (Form* form : runtime.zOrder()) drawWindow(*form, form == active, toPixels(form->Left), toPixels(form->Top));
     if (const Control* tip = shownTooltip(runtime)) paintTooltip(*tip, runtime);
@@ -225,15 +267,13 @@ void Painter::paintWindow(const Form& form, bool active, int x, int y) {
 void Painter::drawWindow(const Form& form, bool active, int x, int y) {
     form_ = &form;
     activeForm_ = active;
-    const PixelRect bounds{x, y, toPixels(form.Width), toPixels(form.Height)};
+    const auto [bounds, client] = windowRects(form, x, y);
     canvas_->push(bounds);
     paintFrame(form, active, bounds);
-    const PixelRect client = moved(form.clientRect(), x + form.clientScreenX() - toPixels(form.Left),
-                                   y + form.clientScreenY() - toPixels(form.Top));
     clientX_ = client.x;
     clientY_ = client.y;
     canvas_->push(client);
-    canvas_->fill(client, form.BackColor);
+    background(form, client, form.BackColor);
     paintChildren(form);
     canvas_->pop();
     canvas_->pop();
@@ -330,8 +370,46 @@ void Painter::paintText(const std::string& text, const FontSpec& font, Color col
 
 void Painter::paintPicture(const Picture& picture, const PixelRect& at, bool stretch) {
     if (picture.empty()) return;
+    if (stretch) {
+        canvas_->copy(shortcuts ? textures_.stretched(picture, at.w, at.h) : textures_.picture(picture), at);
+        return;
+    }
     const TextureCache::Texture& texture = textures_.picture(picture);
-    canvas_->copy(texture, stretch ? at : PixelRect{at.x, at.y, texture.width, texture.height});
+    canvas_->copy(texture, {at.x, at.y, texture.width, texture.height});
+}
+
+PixelRect Painter::opaqueArea(const Control& control) {
+    if (!control.Visible || !onShownPage(control)) return {};
+    const PixelRect r = moved(control.clientRect(), clientX_, clientY_);
+    switch (control.kind()) {
+        case ControlKind::PictureBox:
+        case ControlKind::CommandButton:
+        case ControlKind::Frame:
+        case ControlKind::ListBox:
+        case ControlKind::ProgressBar:
+        case ControlKind::CaptionBar: return r;
+        case ControlKind::Label: return static_cast<const Label&>(control).BackStyle == BackMode::Opaque ? r : PixelRect{};
+        case ControlKind::ImageBox: {
+            const auto& image = static_cast<const ImageBox&>(control);
+            if (image.Picture.get().empty()) return {};
+            const TextureCache::Texture& texture = textures_.picture(image.Picture);
+            if (!texture.texture || !texture.opaque) return {};
+            return image.Stretch ? r : r.intersect({r.x, r.y, texture.width, texture.height});
+        }
+        default: return {};
+    }
+}
+
+void Painter::background(const Control& container, const PixelRect& r, Color color, const PixelRect& covered) {
+    std::vector<PixelRect> covers;
+    if (shortcuts) {
+        // Children show only inside the container's inner area.
+        const PixelRect inner = moved(container.innerRect(), clientX_, clientY_);
+        if (!covered.empty()) covers.push_back(covered);
+        for (const Control* child : container.children())
+            if (PixelRect cover = opaqueArea(*child).intersect(inner); !cover.empty()) covers.push_back(cover);
+    }
+    canvas_->fillExcept(r, color, covers);
 }
 
 void Painter::label(const Label& label, const PixelRect& r) {
@@ -373,10 +451,13 @@ void Painter::button(const CommandButton& button, const PixelRect& r) {
 }
 
 void Painter::pictureBox(const PictureBox& box, const PixelRect& r) {
-    canvas_->fill(r, box.BackColor);
-    if (box.BorderStyle == 1) canvas_->sunken(r);
     // The picture lies at the inner top-left corner at its natural size.
     const PixelRect inner = moved(box.innerRect(), clientX_, clientY_);
+    PixelRect picture;
+    if (!box.Picture.get().empty() && textures_.picture(box.Picture).opaque)
+        picture = inner.intersect({inner.x, inner.y, box.Picture.get().width(), box.Picture.get().height()});
+    background(box, r, box.BackColor, picture);
+    if (box.BorderStyle == 1) canvas_->sunken(r);
     canvas_->push(inner);
     paintPicture(box.Picture, inner, false);
     canvas_->pop();
@@ -471,7 +552,7 @@ void Painter::line(const Line& line) {
 }
 
 void Painter::frame(const Frame& frame, const PixelRect& r) {
-    canvas_->fill(r, frame.BackColor);
+    background(frame, r, frame.BackColor);
     // An etched rectangle from the middle of the caption's height down.
     const int textHeight = fonts::lineHeight(frame.Font);
     const int top = r.y + textHeight / 2;

@@ -34,6 +34,12 @@ public:
 
     TextureCache& textures() { return textures_; }
 
+    // Shortcuts that leave the pixels as they are: backgrounds are not filled
+    // where opaque controls will cover them, and opaque pictures are
+    // stretched once for the size they are drawn at. Off, everything is
+    // drawn in full, to check them by.
+    bool shortcuts = true;
+
 private:
     class Canvas;
     void drawWindow(const Form& form, bool active, int x, int y);
@@ -44,6 +50,12 @@ private:
     void paintPicture(const Picture& picture, const PixelRect& at, bool stretch);
     void paintFrame(const Form& form, bool active, const PixelRect& outer);
     void paintTooltip(const Control& control, Runtime& runtime);
+    // Where a control paints every pixel of itself over what lies below it,
+    // on the screen; empty if anything below may show through.
+    PixelRect opaqueArea(const Control& control);
+    // Fills a container's background except where its opaque children, or
+    // the given rectangle, will cover it.
+    void background(const Control& container, const PixelRect& r, Color color, const PixelRect& covered = {});
 
     void label(const Label& label, const PixelRect& r);
     void button(const CommandButton& button, const PixelRect& r);

@@ -39,6 +39,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureCache::~TextureCache() {
     for (auto& [image, entry] : pictures_) drop(entry);
+    for (auto& [key, entry] : stretched_) drop(entry);
     for (auto& [key, entry] : texts_) drop(entry);
 }
 
@@ -58,6 +59,22 @@ const TextureCache::Texture& TextureCache::picture(const Picture& picture) {
     return it->second.texture;
 }
 
+const TextureCache::Texture& TextureCache::stretched(const Picture& picture, int width, int height) {
+    const Texture& natural = this->picture(picture);
+    // Past this size a stretched copy would cost more to keep than to draw.
+    constexpr std::uint64_t kLargest = 4u << 20;
+    if (!natural.opaque || (width == natural.width && height == natural.height) || width <= 0 || height <= 0 ||
+        std::uint64_t(width) * std::uint64_t(height) > kLargest)
+        return natural;
+    auto [it, added] = stretched_.try_emplace({picture.get(), width, height});
+    if (added) {
+        it->second.texture = makeStretched(picture.image(), width, height);
+        it->second.keep = picture;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
 const TextureCache::Texture& TextureCache::text(const std::string& text, const FontSpec& font, Color color,
                                                 int wrapWidth, TextAlign align) {
     auto [it, added] = texts_.try_emplace(textKey(text, font, color, wrapWidth, align));
@@ -69,14 +86,29 @@ const TextureCache::Texture& TextureCache::text(const std::string& text, const F
 TextureCache::Texture TextureCache::makePicture(const Image& image) {
     ++made_;
     if (image.width <= 0 || image.height <= 0) return {};
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!texture) return {};
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     bool opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >= 0xFF000000u; });
+    return makeTexture(image.pixels.data(), image.width, image.height, image.width * 4, opaque);
+}
+
+TextureCache::Texture TextureCache::makeStretched(const Image& image, int width, int height) {
+    ++made_;
+    // Stretched as the renderer stretches a picture it draws: nearest pixels.
+    SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!source || !target) return {};
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(source.get(), nullptr, target.get(), nullptr) != 0) return {};
+    return makeTexture(target->pixels, width, height, target->pitch, true);
+}
+
+TextureCache::Texture TextureCache::makeTexture(const void* pixels, int width, int height, int pitch, bool opaque) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return {};
+    SDL_UpdateTexture(texture, nullptr, pixels, pitch);
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    pixels_ += std::uint64_t(image.width) * std::uint64_t(image.height);
-    return {texture, image.width, image.height};
+    pixels_ += std::uint64_t(width) * std::uint64_t(height);
+    return {texture, width, height, opaque};
 }
 
 TextureCache::Texture TextureCache::makeText(const std::string& text, const FontSpec& font, Color color, int wrapWidth,
@@ -126,6 +158,7 @@ void TextureCache::endFrame() {
             }
         };
         sweep(pictures_);
+        sweep(stretched_);
         sweep(texts_);
     }
     ++frame_;

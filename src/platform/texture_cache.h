@@ -4,7 +4,9 @@
 // its text, font, colour, width and alignment. Nothing is made again while
 // what it shows stays the same.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/control.h"
@@ -19,6 +21,7 @@ public:
     struct Texture {
         SDL_Texture* texture = nullptr;  // null when there is nothing to draw
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel drawn over what lies below, none blended
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -27,6 +30,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     const Texture& picture(const Picture& picture);
+    // An opaque picture stretched to width x height, made once at that size,
+    // the same pixels SDL's stretching gives; any other picture as it is.
+    const Texture& stretched(const Picture& picture, int width, int height);
     // Text in lines as a label shows it: wrapped at wrapWidth pixels (0: only
     // at line breaks), each line aligned within the widest.
     const Texture& text(const std::string& text, const FontSpec& font, Color color, int wrapWidth = 0,
@@ -37,7 +43,7 @@ public:
     void endFrame();
     // Textures made so far.
     std::uint64_t made() const { return made_; }
-    std::size_t size() const { return pictures_.size() + texts_.size(); }
+    std::size_t size() const { return pictures_.size() + stretched_.size() + texts_.size(); }
 
 private:
     struct Entry {
@@ -46,11 +52,14 @@ private:
         std::uint64_t lastUsed = 0;
     };
     Texture makePicture(const Image& image);
+    Texture makeStretched(const Image& image, int width, int height);
+    Texture makeTexture(const void* pixels, int width, int height, int pitch, bool opaque);
     Texture makeText(const std::string& text, const FontSpec& font, Color color, int wrapWidth, TextAlign align);
     void drop(Entry& entry);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Image*, Entry> pictures_;
+    std::map<std::tuple<const Image*, int, int>, Entry> stretched_;
     std::unordered_map<std::string, Entry> texts_;
     std::uint64_t frame_ = 1;
     std::uint64_t made_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/map_pictures.h"
 #include "map/map_fixture.h"
 #include "platform/painter.h"
 #include "support/render.h"
@@ -75,6 +76,20 @@ TEST_F(MapRender, ScrolledToTheMonstersMonsterFourStandsAtItsPlace) {
     map.mob4.Visible = false;
     Image without = renderWindow(map);
     EXPECT_GT(differences(without, map.mob4.Picture, 80, 296, 25, 41), 200);
+}
+
+TEST_F(MapRender, ShortcutsLeaveEveryPixelAsItWas) {
+    map.Show();
+    // At the start, among the monsters, and scrolled to the far corner, where
+    // the map picture ends inside the viewport.
+    for (float left : {120.0f, -14880.0f, -29040.0f}) {
+        map.Picture4.Left = left;
+        map.Picture4.Top = left == -29040.0f ? -35880.0f : 120.0f;
+        EXPECT_EQ(render::paintedScreen(rt(), true).pixels, render::paintedScreen(rt(), false).pixels) << "at " << left;
+    }
+    // The design picture, before the loading screen replaces it.
+    map.Picture4.Picture = torvask::art::layoutMap();
+    EXPECT_EQ(render::paintedScreen(rt(), true).pixels, render::paintedScreen(rt(), false).pixels);
 }
 
 }  // namespace

@@ -102,6 +102,18 @@ TEST_F(PainterTest, TheSamePixelsEveryRunAndNoTextureMadeTwice) {
     EXPECT_EQ(screen.painter().textures().made(), made + 2) << "one new caption, one new picture";
 }
 
+TEST_F(PainterTest, ShortcutsLeaveEveryPixelAsItWas) {
+    auto& form = shown();
+    EXPECT_EQ(render::paintedScreen(rt(), true).pixels, render::paintedScreen(rt(), false).pixels);
+    // With a tooltip showing over it.
+    const PixelRect region = onScreen(form.RegionTip);
+    headless->clock = 1000;
+    rt().mouseMove(region.x + 10, region.y + 10);
+    headless->clock = 1500;
+    ASSERT_EQ(shownTooltip(rt()), &form.RegionTip);
+    EXPECT_EQ(render::paintedScreen(rt(), true).pixels, render::paintedScreen(rt(), false).pixels);
+}
+
 TEST_F(PainterTest, TheTooltipShowsAfterTheMouseRestsOnItsControl) {
     auto& form = shown();
     const PixelRect region = onScreen(form.RegionTip);

@@ -9,6 +9,7 @@
 
 #include "platform/fonts.h"
 #include "platform/painter.h"
+#include "platform/runtime.h"
 
 namespace render {
 
@@ -26,6 +27,14 @@ inline void savePng(const forms::Image& image, const std::filesystem::path& path
 // test-output/<name>.png
 inline std::filesystem::path outputPath(const std::string& name) {
     return std::filesystem::path(TORVASK_TEST_OUTPUT_DIR) / (name + ".png");
+}
+
+// The whole screen, painted with the painter's shortcuts on or off.
+inline forms::Image paintedScreen(forms::Runtime& runtime, bool shortcuts) {
+    forms::SoftwareScreen screen(runtime.displayMode().width, runtime.displayMode().height);
+    screen.painter().shortcuts = shortcuts;
+    screen.painter().paintScreen(runtime);
+    return screen.pixels();
 }
 
 // A pixel's colour without its alpha, as 0xRRGGBB.
