@@ -96,6 +96,14 @@ int measure(TTF_Font* font, const std::string& text) {
     return width;
 }
 
+// Where the UTF-8 character after the one at `at` starts.
+std::size_t nextCharacter(const std::string& text, std::size_t at) {
+    if (at >= text.size()) return text.size();
+    do ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    return at;
+}
+
 void wrapParagraph(const std::string& paragraph, TTF_Font* font, int width, std::vector<std::string>& lines) {
     auto fits = [&](std::size_t from, std::size_t to) {
         return measure(font, paragraph.substr(from, to - from)) <= width;
@@ -116,9 +124,15 @@ void wrapParagraph(const std::string& paragraph, TTF_Font* font, int width, std:
             at = paragraph.find_first_not_of(' ', wordEnd);
         }
         if (end == std::string::npos) {
-            // A word wider than the whole line stands alone on it, cut off where it ends.
+            // A word wider than the whole line is broken after the last
+            // character that fits, and at least after its first.
             std::size_t first = paragraph.find_first_not_of(' ', start);
-            end = first == std::string::npos ? paragraph.size() : std::min(paragraph.find(' ', first), paragraph.size());
+            if (first == std::string::npos) first = start;
+            const std::size_t wordEnd = std::min(paragraph.find(' ', first), paragraph.size());
+            end = nextCharacter(paragraph, first);
+            for (std::size_t next = nextCharacter(paragraph, end); end < wordEnd && fits(start, next);
+                 next = nextCharacter(paragraph, next))
+                end = next;
         }
         lines.push_back(paragraph.substr(start, end - start));
         start = paragraph.find_first_not_of(' ', end);

@@ -24,7 +24,8 @@ int textWidth(const std::string& text, const FontSpec& spec);
 
 // The lines a label shows its text in at a width in pixels: line breaks
 // (CR LF, LF or CR) start a new line, and a line that would grow wider breaks
-// between words; a word wider than the whole width stands alone on its line.
+// between words; a word wider than the whole width is broken between its
+// characters, each line holding as much of it as fits (at least one).
 // Blanks at the start of a line are kept; those where a line breaks are not.
 // A width of 0 or less breaks only at line breaks.
 std::vector<std::string> wrap(const std::string& text, const FontSpec& spec, int width);

@@ -44,10 +44,11 @@ TEST_F(FontsTest, PointsAt96DotsPerInchWithTheScriptFontScaledUp) {
     EXPECT_EQ(fonts::pixelSize({"palace script mt", 72.0f}), 125);
 }
 
-TEST_F(FontsTest, LabelsWrapBetweenWordsAndAtLineBreaks) {
+TEST_F(FontsTest, LabelsWrapBetweenWordsAndAtLineBreaksAndBreakWordsWiderThanThem) {
     const FontSpec font;
     const int twoWords = fonts::textWidth("Количество получаемого", font);
     const int oneWord = fonts::textWidth("получаемого", font);
+    const int partOfWord = fonts::textWidth("получа", font);
     using Lines = std::vector<std::string>;
     struct Case {
         std::string text;
@@ -63,7 +64,8 @@ TEST_F(FontsTest, LabelsWrapBetweenWordsAndAtLineBreaks) {
         {"                  Автор проекта", 500, {"                  Автор проекта"}},
         {"--------------               ", 500, {"--------------               "}},
         {"Количество   получаемого", twoWords, {"Количество", "получаемого"}},
-        {"Трезубец", 5, {"Трезубец"}},
+        {"Трезубец", 5, {"Т", "р", "е", "з", "у", "б", "е", "ц"}},
+        {"опыта получаемого", partOfWord, {"опыта", "получа", "емого"}},
         {"", 100, {""}},
     };
     for (const Case& c : cases) {

@@ -170,6 +170,50 @@ TEST_F(PainterTest, WhatIsPaintedWhereIsWhatTheMouseFindsThere) {
     }
 }
 
+// A centred label narrower than its text, on a small window.
+struct Centred : Form {
+    Label Text;
+    Centred() {
+        BorderStyle = WindowBorder::None;
+        StartUpPosition = StartPosition::Manual;
+        BackColor = rgb(0, 0, 0);
+        setClientSize(3000, 2700);
+        place(Text, "Text", *this, 300, 150, 2400, 2400);
+        Text.Caption = "Beta Version FOR      torvask-example-site";
+        Text.Font = FontSpec{"Papyrus", 15.75f, true, true};
+        Text.Alignment = TextAlign::Center;
+        Text.BackColor = rgb(0, 0, 96);
+        Text.ForeColor = rgb(255, 0, 0);
+    }
+};
+
+TEST_F(PainterTest, ACentredLabelCentresEachOfItsLinesInsideIt) {
+    auto& form = window<Centred>();
+    const Image image = renderWindow(form);
+    render::savePng(image, render::outputPath("painter/centred_label"));
+    const PixelRect label = form.Text.clientRect();
+    const int lineHeight = fonts::lineHeight(form.Text.Font);
+    const auto lines = fonts::wrap(form.Text.Caption, form.Text.Font, label.w);
+    // The address is wider than the label: it is broken where it stops fitting.
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.back().find(' '), std::string::npos);
+    EXPECT_EQ(lines[lines.size() - 2] + lines.back(), "torvask-example-site");
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        // The inked columns across the middle of the line's row of text, clear
+        // of the lines above and below.
+        int left = image.width, right = -1;
+        const int top = label.y + int(line) * lineHeight;
+        for (int y = top + lineHeight / 3; y < top + 2 * lineHeight / 3; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if ((rgbAt(image, x, y) >> 16) > 128) left = std::min(left, x), right = std::max(right, x);
+        SCOPED_TRACE("line " + lines[line]);
+        ASSERT_GE(right, left) << "the line shows";
+        EXPECT_GE(left, label.x);
+        EXPECT_LT(right, label.x + label.w);
+        EXPECT_LE(std::abs((left - label.x) - (label.x + label.w - 1 - right)), 4) << "as far from both edges";
+    }
+}
+
 TEST_F(PainterTest, TheErrorBoxShowsItsTextIconAndButton) {
     MessageBoxForm box({"Run-time error '53':\n\nFile not found", vbCritical, "Torvask"}, 1024, 768);
     Image image = renderWindow(box);
