@@ -9,6 +9,9 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+
+#include "platform/image.h"
 
 #include "platform/headless/headless_backend.h"
 #include "platform/painter.h"
@@ -36,5 +39,17 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Name("StartToFirstFrame/Cold")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToFirstFrame)->Name("StartToFirstFrame/Warm")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The loading screen's tick 15: reading the map picture from the program folder.
+void BM_LoadMapPicture(benchmark::State& state) {
+    forms::Runtime runtime(std::make_unique<forms::HeadlessBackend>());
+    const std::string path = std::string(TORVASK_GAME_DIR) + "/Images/map.bmp";
+    for (auto _ : state) benchmark::DoNotOptimize(forms::LoadPicture(path));
+}
+BENCHMARK(BM_LoadMapPicture)->Name("LoadPicture/MapBmp")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,16 +30,20 @@ Picture LoadPicture(const std::string& path) {
         throw RuntimeError(err::FileNotFound, "File not found: '" + path + "'");
 
     SurfacePtr loaded(SDL_LoadBMP(path.c_str()));
-    if (!loaded) invalidPicture(path);
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb || argb->w <= 0 || argb->h <= 0) invalidPicture(path);
-
-    Image image(argb->w, argb->h);
-    const auto* bytes = static_cast<const unsigned char*>(argb->pixels);
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&image.pixels[std::size_t(y) * std::size_t(image.width)], bytes + std::size_t(y) * std::size_t(argb->pitch),
-                    std::size_t(image.width) * 4);
+    if (!loaded || loaded->w <= 0 || loaded->h <= 0) invalidPicture(path);
+    // Palette pictures go through a converted copy; the others convert
+    // straight into the image (the map is 34 MB: one copy less counts).
+    SurfacePtr converted;
+    const SDL_Surface* source = loaded.get();
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+        converted.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) invalidPicture(path);
+        source = converted.get();
     }
+    Image image(source->w, source->h);
+    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4) != 0)
+        invalidPicture(path);
     // A BMP picture is opaque, whatever its alpha bytes say.
     for (auto& p : image.pixels) p |= 0xFF000000u;
     return Picture(std::move(image));
