@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
