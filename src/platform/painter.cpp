@@ -356,9 +356,10 @@ void Painter::paintControl(const Control& control) {
 }
 
 void Painter::paintText(const std::string& text, const FontSpec& font, Color color, const PixelRect& box,
-                        TextAlign align, bool wrap, bool middle) {
+                        TextAlign align, bool wrap, bool middle, std::optional<Color> under) {
     if (text.empty() || canvas_->hidden()) return;
-    const TextureCache::Texture& texture = textures_.text(text, font, color, wrap ? std::max(1, box.w) : 0, align);
+    const TextureCache::Texture& texture =
+        textures_.text(text, font, color, wrap ? std::max(1, box.w) : 0, align, shortcuts ? under : std::nullopt);
     int x = box.x;
     if (align == TextAlign::Center) x += (box.w - texture.width) / 2;
     if (align == TextAlign::RightJustify) x += box.w - texture.width;
@@ -412,10 +413,42 @@ void Painter::background(const Control& container, const PixelRect& r, Color col
     canvas_->fillExcept(r, color, covers);
 }
 
+std::optional<Color> Painter::plainBehind(const Control& control, const PixelRect& box) {
+    const Control* container = control.container();
+    if (!container) return {};
+    Color color;
+    if (container->kind() == ControlKind::Form) {
+        color = static_cast<const Form&>(*container).BackColor;
+    } else if (container->kind() == ControlKind::PictureBox &&
+               static_cast<const PictureBox&>(*container).Picture.get().empty()) {
+        // Its children show only inside its border.
+        color = static_cast<const PictureBox&>(*container).BackColor;
+    } else {
+        return {};
+    }
+    // Controls painted later cover the box or blend over the same pixels
+    // either way; those painted before may lie under it. A line's place is
+    // not its rectangle, so any line before stops it.
+    for (const Control* sibling : paintOrder(*container)) {
+        if (sibling == &control) return color;
+        if (!sibling->Visible || sibling->kind() == ControlKind::Timer || !onShownPage(*sibling)) continue;
+        if (sibling->kind() == ControlKind::Line ||
+            !moved(sibling->clientRect(), clientX_, clientY_).intersect(box).empty())
+            return {};
+    }
+    return {};
+}
+
 void Painter::label(const Label& label, const PixelRect& r) {
-    if (label.BackStyle == BackMode::Opaque) canvas_->fill(r, label.BackColor);
+    std::optional<Color> under;
+    if (label.BackStyle == BackMode::Opaque) {
+        canvas_->fill(r, label.BackColor);
+        under = label.BackColor;
+    } else {
+        under = plainBehind(label, r);
+    }
     // A label's caption always wraps at its width.
-    paintText(label.Caption, label.Font, label.ForeColor, r, label.Alignment);
+    paintText(label.Caption, label.Font, label.ForeColor, r, label.Alignment, true, false, under);
 }
 
 void Painter::button(const CommandButton& button, const PixelRect& r) {
@@ -433,7 +466,12 @@ void Painter::button(const CommandButton& button, const PixelRect& r) {
     const int shift = button.pressed ? 1 : 0;
     const PixelRect content = moved(inset(r, 2), shift, shift);
     canvas_->push(content);
+    // Inside its edges a button shows its face, unless pressed or focused
+    // (the caption's box reaches onto an edge) or drawn with a picture.
+    std::optional<Color> face = button.BackColor;
+    if (button.pressed || focused) face.reset();
     if (button.Graphical && !button.Picture.empty()) {
+        face.reset();
         const PixelRect at{content.x + (content.w - button.Picture.width()) / 2,
                            content.y + (content.h - button.Picture.height()) / 2, button.Picture.width(),
                            button.Picture.height()};
@@ -441,10 +479,11 @@ void Painter::button(const CommandButton& button, const PixelRect& r) {
     }
     if (!button.Enabled) {
         // Greyed out: the caption embossed.
-        paintText(button.Caption, button.Font, sys::ButtonHighlight, moved(content, 1, 1), TextAlign::Center, true, true);
+        paintText(button.Caption, button.Font, sys::ButtonHighlight, moved(content, 1, 1), TextAlign::Center, true, true,
+                  face);
         paintText(button.Caption, button.Font, sys::ButtonShadow, content, TextAlign::Center, true, true);
     } else {
-        paintText(button.Caption, button.Font, sys::ButtonText, content, TextAlign::Center, true, true);
+        paintText(button.Caption, button.Font, sys::ButtonText, content, TextAlign::Center, true, true, face);
     }
     canvas_->pop();
     if (focused) canvas_->dotted(moved(inset(r, 3), shift, shift), sys::ButtonText);

@@ -4,6 +4,7 @@
 // software renderer, for the real window and for tests alike, the same pixels
 // every run; the real window only shows the result, scaled to fit.
 #include <memory>
+#include <optional>
 
 #include "platform/image.h"
 #include "platform/texture_cache.h"
@@ -36,8 +37,9 @@ public:
 
     // Shortcuts that leave the pixels as they are: backgrounds are not filled
     // where opaque controls will cover them, and opaque pictures are
-    // stretched once for the size they are drawn at. Off, everything is
-    // drawn in full, to check them by.
+    // stretched once for the size they are drawn at, text on one known
+    // colour comes blended onto it beforehand. Off, everything is drawn in
+    // full, to check them by.
     bool shortcuts = true;
 
 private:
@@ -45,14 +47,20 @@ private:
     void drawWindow(const Form& form, bool active, int x, int y);
     void paintControl(const Control& control);
     void paintChildren(const Control& container);
+    // Text clipped to its box; under, the one colour the whole box shows
+    // beneath it, if known.
     void paintText(const std::string& text, const FontSpec& font, Color color, const PixelRect& box, TextAlign align,
-                   bool wrap = true, bool middle = false);
+                   bool wrap = true, bool middle = false, std::optional<Color> under = {});
     void paintPicture(const Picture& picture, const PixelRect& at, bool stretch);
     void paintFrame(const Form& form, bool active, const PixelRect& outer);
     void paintTooltip(const Control& control, Runtime& runtime);
     // Where a control paints every pixel of itself over what lies below it,
     // on the screen; empty if anything below may show through.
     PixelRect opaqueArea(const Control& control);
+    // The one colour a control's container shows under the box when the
+    // control paints: its plain background, with nothing painted before the
+    // control reaching into the box. Empty if not known.
+    std::optional<Color> plainBehind(const Control& control, const PixelRect& box);
     // Fills a container's background except where its opaque children, or
     // the given rectangle, will cover it.
     void background(const Control& container, const PixelRect& r, Color color, const PixelRect& covered = {});

@@ -21,10 +21,12 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-std::string textKey(const std::string& text, const FontSpec& font, Color color, int wrapWidth, TextAlign align) {
+std::string textKey(const std::string& text, const FontSpec& font, Color color, int wrapWidth, TextAlign align,
+                    std::optional<Color> background) {
     std::string key = font.Name;
     for (auto part : {std::to_string(font.Size), std::to_string(font.Bold), std::to_string(font.Italic),
-                      std::to_string(color), std::to_string(wrapWidth), std::to_string(int(align))}) {
+                      std::to_string(color), std::to_string(wrapWidth), std::to_string(int(align)),
+                      background ? std::to_string(*background) : std::string("-")}) {
         key += '\x1f';
         key += part;
     }
@@ -76,9 +78,9 @@ const TextureCache::Texture& TextureCache::stretched(const Picture& picture, int
 }
 
 const TextureCache::Texture& TextureCache::text(const std::string& text, const FontSpec& font, Color color,
-                                                int wrapWidth, TextAlign align) {
-    auto [it, added] = texts_.try_emplace(textKey(text, font, color, wrapWidth, align));
-    if (added) it->second.texture = makeText(text, font, color, wrapWidth, align);
+                                                int wrapWidth, TextAlign align, std::optional<Color> background) {
+    auto [it, added] = texts_.try_emplace(textKey(text, font, color, wrapWidth, align, background));
+    if (added) it->second.texture = makeText(text, font, color, wrapWidth, align, background);
     it->second.lastUsed = frame_;
     return it->second.texture;
 }
@@ -112,7 +114,7 @@ TextureCache::Texture TextureCache::makeTexture(const void* pixels, int width, i
 }
 
 TextureCache::Texture TextureCache::makeText(const std::string& text, const FontSpec& font, Color color, int wrapWidth,
-                                             TextAlign align) {
+                                             TextAlign align, std::optional<Color> background) {
     ++made_;
     TTF_Font* ttf = fonts::open(font);
     const int lineHeight = TTF_FontHeight(ttf);
@@ -138,11 +140,16 @@ TextureCache::Texture TextureCache::makeText(const std::string& text, const Font
         }
         y += lineHeight;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, block.get());
-    if (!texture) return {};
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    pixels_ += std::uint64_t(width) * std::uint64_t(height);
-    return {texture, width, height};
+    if (!background) return makeTexture(block->pixels, width, height, block->pitch, false);
+    // Blended onto its background by the very blit the renderer blends a
+    // text texture onto the screen with (the same formats, the same mode),
+    // so every pixel, its alpha too, is what drawing it there would give.
+    SurfacePtr onto(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!onto) return {};
+    SDL_FillRect(onto.get(), nullptr, 0xFF000000u | *background);
+    SDL_SetSurfaceBlendMode(block.get(), SDL_BLENDMODE_BLEND);
+    if (SDL_BlitSurface(block.get(), nullptr, onto.get(), nullptr) != 0) return {};
+    return makeTexture(onto->pixels, width, height, onto->pitch, true);
 }
 
 void TextureCache::endFrame() {

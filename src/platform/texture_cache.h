@@ -1,10 +1,11 @@
 #pragma once
 // The textures the painter draws with, made once and kept while they are
 // drawn: a picture's by the identity of its shared image, a block of text's by
-// its text, font, colour, width and alignment. Nothing is made again while
-// what it shows stays the same.
+// its text, font, colour, width, alignment and the colour it lies on, if
+// known. Nothing is made again while what it shows stays the same.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -34,9 +35,11 @@ public:
     // the same pixels SDL's stretching gives; any other picture as it is.
     const Texture& stretched(const Picture& picture, int width, int height);
     // Text in lines as a label shows it: wrapped at wrapWidth pixels (0: only
-    // at line breaks), each line aligned within the widest.
+    // at line breaks), each line aligned within the widest. Given the one
+    // colour it will lie on, the text comes already blended onto it, opaque,
+    // the very pixels blending it there on the screen gives.
     const Texture& text(const std::string& text, const FontSpec& font, Color color, int wrapWidth = 0,
-                        TextAlign align = TextAlign::LeftJustify);
+                        TextAlign align = TextAlign::LeftJustify, std::optional<Color> background = {});
 
     // Ends a frame: once the cache has grown large, what the frame did not
     // draw goes (old movie frames, captions that changed).
@@ -54,7 +57,8 @@ private:
     Texture makePicture(const Image& image);
     Texture makeStretched(const Image& image, int width, int height);
     Texture makeTexture(const void* pixels, int width, int height, int pitch, bool opaque);
-    Texture makeText(const std::string& text, const FontSpec& font, Color color, int wrapWidth, TextAlign align);
+    Texture makeText(const std::string& text, const FontSpec& font, Color color, int wrapWidth, TextAlign align,
+                     std::optional<Color> background);
     void drop(Entry& entry);
 
     SDL_Renderer* renderer_;

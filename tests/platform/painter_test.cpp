@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/message_box.h"
 #include "state/pic.h"
 #include "support/headless_fixture.h"
@@ -105,6 +107,16 @@ TEST_F(PainterTest, TheSamePixelsEveryRunAndNoTextureMadeTwice) {
 TEST_F(PainterTest, ShortcutsLeaveEveryPixelAsItWas) {
     auto& form = shown();
     EXPECT_EQ(render::paintedScreen(rt(), true).pixels, render::paintedScreen(rt(), false).pixels);
+    // The banner's caption came already blended onto its yellow: asking for
+    // that texture makes none.
+    SoftwareScreen screen(1024, 768);
+    screen.painter().paintScreen(rt());
+    TextureCache& textures = screen.painter().textures();
+    const auto made = textures.made();
+    EXPECT_TRUE(textures.text(form.Banner.Caption, form.Banner.Font, form.Banner.ForeColor, onScreen(form.Banner).w,
+                              form.Banner.Alignment, form.Banner.BackColor)
+                    .opaque);
+    EXPECT_EQ(textures.made(), made);
     // With a tooltip showing over it.
     const PixelRect region = onScreen(form.RegionTip);
     headless->clock = 1000;
@@ -135,6 +147,92 @@ TEST_F(PainterTest, TheTooltipShowsAfterTheMouseRestsOnItsControl) {
     rt().mouseMove(onScreen(form.Banner).x + 5, onScreen(form.Banner).y + 5);
     headless->clock = 3000;
     EXPECT_EQ(shownTooltip(rt()), nullptr);
+}
+
+// Big captions on a window's own colour, over and under other controls,
+// on plain and painted containers, and on buttons whose captions reach
+// their edges: what the text lies on is one colour only in some of them.
+struct Layered : Form {
+    Shape Under;
+    Line Across;
+    Label OverShape, OverLine, UnderButton, OnPlainBox, OnPicture, Opaque;
+    PictureBox Plain, Painted;
+    CommandButton Focused, Pressed, Disabled, Pictured, Cover;
+    Layered() {
+        BorderStyle = WindowBorder::None;
+        StartUpPosition = StartPosition::Manual;
+        BackColor = rgb(0, 0, 96);
+        setClientSize(showcase::px(600), showcase::px(200));
+        const FontSpec big{"Papyrus", 15.75f, true, true};
+        auto text = [&](Label& label, const char* name, Control& container, int x, int y) {
+            place(label, name, container, showcase::px(x), showcase::px(y), showcase::px(140), showcase::px(40));
+            label.Caption = "ЖЖЖЖЖЖЖЖЖЖ";
+            label.Font = big;
+            label.ForeColor = rgb(255, 255, 0);
+            label.BackStyle = BackMode::Transparent;
+        };
+        // Graphical controls paint first, in the order they were made.
+        place(Under, "Under", *this, showcase::px(10), showcase::px(10), showcase::px(60), showcase::px(30));
+        Under.FillStyle = 0;
+        Under.FillColor = rgb(0, 160, 0);
+        text(OverShape, "OverShape", *this, 10, 10);
+        text(UnderButton, "UnderButton", *this, 310, 10);
+        text(Opaque, "Opaque", *this, 460, 10);
+        Opaque.BackStyle = BackMode::Opaque;
+        Opaque.BackColor = rgb(96, 0, 0);
+        // The line's rectangle lies apart from the label it crosses.
+        placeLine(Across, "Across", *this, showcase::px(160), showcase::px(25), showcase::px(300), showcase::px(25));
+        Across.BorderColor = rgb(255, 0, 0);
+        Across.BorderWidth = 3;
+        text(OverLine, "OverLine", *this, 160, 10);
+        place(Cover, "Cover", *this, showcase::px(380), showcase::px(20), showcase::px(40), showcase::px(40));
+        place(Plain, "Plain", *this, showcase::px(10), showcase::px(60), showcase::px(150), showcase::px(50));
+        Plain.BackColor = rgb(0, 64, 64);
+        text(OnPlainBox, "OnPlainBox", Plain, 0, 0);
+        place(Painted, "Painted", *this, showcase::px(170), showcase::px(60), showcase::px(150), showcase::px(50));
+        Painted.Picture = showcase::halves(150, 50, 0xFF404000u, 0xFF004040u);
+        text(OnPicture, "OnPicture", Painted, 0, 0);
+        int x = 10;
+        for (CommandButton* button : {&Focused, &Pressed, &Disabled, &Pictured}) {
+            place(*button, "Button", *this, showcase::px(x), showcase::px(130), showcase::px(50), showcase::px(40));
+            button->Caption = "ЖЖЖЖЖЖ ЖЖЖЖЖЖ";
+            button->Font = big;
+            x += 60;
+        }
+        Pressed.pressed = true;
+        Disabled.Enabled = false;
+        Pictured.Graphical = true;
+        Pictured.Picture = showcase::halves(40, 30, 0xFF008000u, 0xFF00C000u);
+        ActiveControl = &Focused;
+    }
+};
+
+TEST_F(PainterTest, TextBlendedBeforehandLeavesEveryPixelAsItWas) {
+    auto& form = window<Layered>();
+    form.Show();
+    const Image shown = render::paintedScreen(rt(), false);
+    render::savePng(shown, render::outputPath("painter/layered"));
+    EXPECT_EQ(render::paintedScreen(rt(), true).pixels, shown.pixels);
+    // Each case again with nothing else changed, where a fault could hide
+    // behind another.
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the shape's green in another place", [&] { form.Under.Left = showcase::px(40); }},
+        {"the line lower", [&] { form.Across.Y1 = form.Across.Y2 = showcase::px(35); }},
+        {"the focus on another button", [&] { form.ActiveControl = &form.Pressed; }},
+        {"the buttons another colour", [&] {
+             for (CommandButton* button : {&form.Focused, &form.Pressed, &form.Disabled, &form.Pictured})
+                 button->BackColor = rgb(0, 0, 0);
+         }},
+        {"the window another colour", [&] { form.BackColor = rgb(200, 200, 200); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(render::paintedScreen(rt(), true).pixels, render::paintedScreen(rt(), false).pixels) << c.name;
+    }
 }
 
 // A window of labels at odd twips, each in a colour of its own.
@@ -231,6 +329,8 @@ TEST_F(PainterTest, TheErrorBoxShowsItsTextIconAndButton) {
 TEST_F(PainterTest, HeroParameters) {
     auto& hero = window<torvask::pic>();
     hero.Show();
+    // Its captions lie on its plain grey and come blended onto it beforehand.
+    EXPECT_EQ(render::paintedScreen(rt(), true).pixels, render::paintedScreen(rt(), false).pixels);
     Image image = renderWindow(hero);
     render::savePng(image, render::outputPath("painter/pic"));
     const int x = hero.clientScreenX() - toPixels(hero.Left), y = hero.clientScreenY() - toPixels(hero.Top);
