@@ -10,11 +10,7 @@ using namespace torvask::art;
 
 namespace {
 
-struct Painted {
-    const char* name;
-    forms::Image (*paint)();
-    int width, height;
-};
+using artpreview::Painted;
 
 TEST(BattlePictures, EachHasItsDesignSizeAndTheSamePixelsEveryTime) {
     const Painted pictures[] = {
@@ -23,14 +19,7 @@ TEST(BattlePictures, EachHasItsDesignSizeAndTheSamePixelsEveryTime) {
         {"pic1-Pic2-background", paintBattleBackground, 1734, 949}, {"mob1", paintMapMonster, 25, 41},
         {"menu", paintMenuPicture, 950, 599},
     };
-    for (const auto& p : pictures) {
-        SCOPED_TRACE(p.name);
-        const forms::Image image = p.paint();
-        EXPECT_EQ(image.width, p.width);
-        EXPECT_EQ(image.height, p.height);
-        EXPECT_EQ(p.paint().pixels, image.pixels);
-        artpreview::save(image, p.name);
-    }
+    artpreview::expectSizedAndRepeatable(pictures);
 }
 
 TEST(BattlePictures, HeroAndSpellsStandOnTheArenaFloor) {

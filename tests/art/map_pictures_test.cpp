@@ -9,11 +9,7 @@ using namespace torvask::art;
 
 namespace {
 
-struct Painted {
-    const char* name;
-    forms::Image (*paint)();
-    int width, height;
-};
+using artpreview::Painted;
 
 const Painted kPictures[] = {
     {"map-castle", paintHumansCastle, 140, 111},   {"map-frame-left", paintFrameLeft, 16, 694},
@@ -27,14 +23,7 @@ const Painted kPictures[] = {
 };
 
 TEST(MapPictures, EachHasItsDesignSizeAndTheSamePixelsEveryTime) {
-    for (const auto& p : kPictures) {
-        SCOPED_TRACE(p.name);
-        const forms::Image image = p.paint();
-        EXPECT_EQ(image.width, p.width);
-        EXPECT_EQ(image.height, p.height);
-        EXPECT_EQ(p.paint().pixels, image.pixels);
-        artpreview::save(image, p.name);
-    }
+    artpreview::expectSizedAndRepeatable(kPictures);
 }
 
 // ---- The world map against the zone table ----------------------------------
