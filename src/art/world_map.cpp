@@ -8,7 +8,7 @@
 
 #include "art/map_pictures.h"
 #include "art/paint.h"
-#include "map/zones.h"
+#include "world/zones.h"
 
 namespace torvask::art {
 

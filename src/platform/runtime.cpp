@@ -31,14 +31,11 @@ Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)
     desktop_ = backend_->desktopMode();
     mode_ = desktop_;
     modes_ = backend_->displayModes();
-    // Our display is a virtual screen scaled onto the real one, so the game's
-    // own mode is always there to be had.
-    for (DisplayMode wanted : {desktop_, DisplayMode{1024, 768, desktop_.bitsPerPixel, desktop_.frequency}}) {
-        bool listed = std::any_of(modes_.begin(), modes_.end(), [&](const DisplayMode& m) {
-            return m.width == wanted.width && m.height == wanted.height;
-        });
-        if (!listed) modes_.push_back(wanted);
-    }
+    // The desktop's own size is always there to go back to.
+    bool listed = std::any_of(modes_.begin(), modes_.end(), [&](const DisplayMode& m) {
+        return m.width == desktop_.width && m.height == desktop_.height;
+    });
+    if (!listed) modes_.push_back(desktop_);
     quantum_ = std::int64_t(std::floor(backend_->nowMs() / kQuantumMs));
     randomize();
     movieHost_ = makeMovieHost(*this);

@@ -141,7 +141,7 @@ public:
 
     // ----- the program
     std::string appPath;            // the program's folder, no trailing separator
-    std::string title = "Torvask";  // the program's title
+    std::string title;              // the program's title, as the program names itself
     // Tells one run of the program from another (each runtime is one run).
     std::uint64_t runId() const { return runId_; }
     std::uint64_t nextSequence() { return ++sequence_; }

@@ -2,7 +2,7 @@
 
 #include "art/map_pictures.h"
 #include "art/paint.h"
-#include "map/zones.h"
+#include "world/zones.h"
 #include "preview.h"
 
 using namespace torvask::art;

@@ -24,11 +24,6 @@ namespace {
 // swallow timer ticks and slow the whole game down.
 constexpr int kTicksPerSecond = 64;
 
-bool windowedByEnvironment() {
-    const char* value = std::getenv("TORVASK_WINDOWED");
-    return value && *value && std::strcmp(value, "0") != 0;
-}
-
 int shiftState(Uint16 mod) {
     return ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0);
 }
@@ -52,7 +47,7 @@ SDL_Surface* surfaceOf(const Image& image) {
 
 }  // namespace
 
-SdlBackend::SdlBackend() : windowed_(windowedByEnvironment()) {
+SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     // Only real displays: SDL would otherwise fall back to drawing off screen
     // and run unseen. SDL_VIDEODRIVER in the environment still chooses freely.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
@@ -61,8 +56,8 @@ SdlBackend::SdlBackend() : windowed_(windowedByEnvironment()) {
     SDL_DisplayMode desktop{};
     SDL_GetDesktopDisplayMode(0, &desktop);
     if (desktop.refresh_rate >= kTicksPerSecond) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-    Uint32 flags = SDL_WINDOW_SHOWN | (windowed_ ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
-    window_ = SDL_CreateWindow("Torvask", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, desktop.w),
+    Uint32 flags = SDL_WINDOW_SHOWN | (options_.windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, desktop.w),
                                std::max(1, desktop.h), flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ && emulatedOpenGl(renderer_)) {
@@ -112,7 +107,7 @@ void SdlBackend::makeScreen(int width, int height) {
     if (!screen_) throw std::runtime_error(std::string("cannot make the screen: ") + SDL_GetError());
     screenWidth_ = width;
     screenHeight_ = height;
-    if (windowed_) SDL_SetWindowSize(window_, width, height);
+    if (options_.windowed) SDL_SetWindowSize(window_, width, height);
     stale_ = exposed_ = true;
 }
 
@@ -254,18 +249,23 @@ void SdlBackend::updateIcon(Runtime& runtime) {
 }
 
 std::vector<DisplayMode> SdlBackend::displayModes() {
+    // One entry a size: the display's list repeats sizes at other depths and rates.
     std::vector<DisplayMode> modes;
+    auto add = [&](const DisplayMode& mode) {
+        bool listed = std::any_of(modes.begin(), modes.end(), [&](const DisplayMode& m) {
+            return m.width == mode.width && m.height == mode.height;
+        });
+        if (!listed) modes.push_back(mode);
+    };
     const int count = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
-        DisplayMode ours{mode.w, mode.h, int(SDL_BYTESPERPIXEL(mode.format)) * 8, mode.refresh_rate};
-        // One entry a size: the display's list repeats sizes at other depths and rates.
-        bool listed = std::any_of(modes.begin(), modes.end(), [&](const DisplayMode& m) {
-            return m.width == ours.width && m.height == ours.height;
-        });
-        if (!listed) modes.push_back(ours);
+        if (SDL_GetDisplayMode(0, i, &mode) == 0)
+            add({mode.w, mode.h, int(SDL_BYTESPERPIXEL(mode.format)) * 8, mode.refresh_rate});
     }
+    const DisplayMode desktop = desktopMode();
+    for (const DisplayMode& size : options_.screenSizes)
+        add({size.width, size.height, desktop.bitsPerPixel, desktop.frequency});
     return modes;
 }
 

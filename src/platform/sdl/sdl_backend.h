@@ -1,12 +1,14 @@
 #pragma once
 // The real window: one OS window showing the runtime's virtual screen, full
-// screen and scaled to fit (TORVASK_WINDOWED=1 gives a plain window of the
-// screen's size), with the keyboard, the mouse and the display's modes. The
+// screen and scaled to fit (or a plain window of the screen's size), with the
+// keyboard, the mouse and the display's modes. The
 // screen is painted in memory when something changed and handed to the
 // window's renderer as one texture.
 #include <chrono>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/image.h"
@@ -22,11 +24,20 @@ namespace forms {
 class Control;
 class SoftwareScreen;
 
+// What the program asks of its window.
+struct SdlOptions {
+    std::string title;
+    bool windowed = false;  // a plain window of the screen's size, not full screen
+    // Sizes the virtual screen may take besides the display's own modes: it
+    // is scaled onto the real screen, so any size can be shown.
+    std::vector<DisplayMode> screenSizes;
+};
+
 class SdlBackend : public Backend {
 public:
     // Opens the window; throws std::runtime_error naming the problem when
     // there is no display to open it on.
-    SdlBackend();
+    explicit SdlBackend(SdlOptions options = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -56,7 +67,7 @@ private:
     // texture that shows it.
     std::unique_ptr<SoftwareScreen> canvas_;
     SDL_Texture* screen_ = nullptr;
-    bool windowed_ = false;
+    SdlOptions options_;
     bool accelerated_ = false;  // the window's renderer has graphics hardware
     int screenWidth_ = 0, screenHeight_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
