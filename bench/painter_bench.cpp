@@ -1,7 +1,7 @@
 // The painter's cost for a whole 1024 x 768 frame, set against one copy of a
 // full-screen texture measured in the same run: the counter frame_per_copy
-// says how many such copies a frame costs. Both use SDL's software renderer,
-// the one the screen is painted with.
+// says how many such copies a frame costs. Both use SDL's surface blits, the
+// ones the screen is painted with.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -23,24 +23,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1024, kHeight = 768;
 
-// Microseconds for one copy of an opaque full-screen texture to a screen.
+// Microseconds for one copy of an opaque full-screen picture to a screen.
 double fullScreenCopyMicros() {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-    std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, 0xFF336699u);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0xFF336699u);
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
     constexpr int copies = 200;
     auto start = Clock::now();
     for (int i = 0; i < copies; ++i) {
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderFlush(renderer);
+        SDL_BlitSurface(picture, nullptr, target, nullptr);
+        benchmark::DoNotOptimize(target->pixels);
     }
     double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / copies;
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(picture);
     SDL_FreeSurface(target);
     return micros;
 }

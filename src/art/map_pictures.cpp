@@ -238,8 +238,8 @@ Image paintCursor() {
     return img;
 }
 
-forms::Picture worldMap() { return shared<paintWorldMap>(); }
-forms::Picture layoutMap() { return shared<paintLayoutMap>(); }
+forms::Picture worldMap() { return sharedWhileHeld<paintWorldMap>(); }
+forms::Picture layoutMap() { return sharedWhileHeld<paintLayoutMap>(); }
 forms::Picture minimap() { return shared<paintMinimap>(); }
 forms::Picture humansCastle() { return shared<paintHumansCastle>(); }
 forms::Picture frameLeft() { return shared<paintFrameLeft>(); }

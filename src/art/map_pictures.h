@@ -44,7 +44,8 @@ forms::Image paintIconSmall();
 forms::Image paintCursor();
 constexpr int CursorHotX = 1, CursorHotY = 1;
 
-// The same pictures, painted once and shared.
+// The same pictures, painted once and shared (the two world maps only while
+// some control holds them).
 forms::Picture worldMap();
 forms::Picture layoutMap();
 forms::Picture minimap();

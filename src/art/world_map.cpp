@@ -521,7 +521,8 @@ Image paintWorldMap() {
 
 Image paintLayoutMap() {
     // The world row by row, cut to the picture's width, black below it.
-    const Image& world = worldMap().image();
+    const forms::Picture held = worldMap();
+    const Image& world = held.image();
     Image layout(2732, 3103);
     const int width = std::min(layout.width, world.width);
     for (int y = 0; y < std::min(layout.height, world.height); ++y)
@@ -531,6 +532,9 @@ Image paintLayoutMap() {
     return layout;
 }
 
-Image paintMinimap() { return resized(worldMap().image(), 160, 145); }
+Image paintMinimap() {
+    const forms::Picture world = worldMap();
+    return resized(world.image(), 160, 145);
+}
 
 }  // namespace torvask::art

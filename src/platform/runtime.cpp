@@ -75,7 +75,6 @@ void Runtime::unload(Form& form) {
     if (pressed_ && pressed_->form() == &form) pressed_ = nullptr;
     if (hovered_ && hovered_->form() == &form) hovered_ = nullptr;
     if (drag_.form == &form) drag_.form = nullptr;
-    invalidate();
 }
 
 Form* Runtime::activeWindow() const {
@@ -93,13 +92,11 @@ void Runtime::bringToFront(Form& form) {
         insertAt = std::find(zOrder_.begin(), zOrder_.end(), modal_.front());
     }
     zOrder_.insert(insertAt, &form);
-    invalidate();
 }
 
 void Runtime::removeFromScreen(Form& form) {
     auto it = std::find(zOrder_.begin(), zOrder_.end(), &form);
     if (it != zOrder_.end()) zOrder_.erase(it);
-    invalidate();
 }
 
 Control* Runtime::findByHandle(std::uintptr_t handle) const {
@@ -298,7 +295,6 @@ void Runtime::dragWindow(int x, int y) {
     }
     form.Left = float(r.x) * kTwipsPerPixel;
     form.Top = float(r.y) * kTwipsPerPixel;
-    invalidate();
 }
 
 void Runtime::keyDown(int keyCode, int shift) {
@@ -311,7 +307,6 @@ void Runtime::keyDown(int keyCode, int shift) {
         Control* focused = form->ActiveControl;
         if (focused && focused->kind() == ControlKind::CommandButton && code == 32 && focused->Enabled) {
             static_cast<CommandButton*>(focused)->pressed = true;
-            invalidate();
         }
     });
 }
@@ -328,7 +323,6 @@ void Runtime::keyUp(int keyCode, int shift) {
             auto* button = static_cast<CommandButton*>(focused);
             if (button->pressed) {
                 button->pressed = false;
-                invalidate();
                 if (button->Click) button->Click();
             }
         }
@@ -354,7 +348,6 @@ void Runtime::mouseDown(int x, int y) {
     pressed_ = target;
     if (target->takesFocus()) form->ActiveControl = target;
     if (target->kind() == ControlKind::CommandButton) static_cast<CommandButton*>(target)->pressed = true;
-    invalidate();
 }
 
 void Runtime::mouseUp(int x, int y) {
@@ -364,7 +357,6 @@ void Runtime::mouseUp(int x, int y) {
     pressed_ = nullptr;
     if (!target) return;
     if (target->kind() == ControlKind::CommandButton) static_cast<CommandButton*>(target)->pressed = false;
-    invalidate();
     Form* form = target->form();
     if (!form || !form->loaded() || windowAt(x, y) != form || controlAt(*form, x, y) != target) return;
     clickControl(*target);
@@ -380,7 +372,6 @@ void Runtime::clickControl(Control& control) {
         if (!tabs.TabCaptions.empty() && localY < tabs.TabHeight) {
             int tab = int(localX / (control.Width / float(tabs.TabCaptions.size())));
             tabs.Tab = std::clamp(tab, 0, int(tabs.TabCaptions.size()) - 1);
-            invalidate();
         }
     }
     if (control.Click) dispatch(form, control.Click);
@@ -400,7 +391,6 @@ void Runtime::mouseMove(int x, int y) {
     if (over != hovered_) {
         hovered_ = over;
         hoverSince_ = backend_->nowMs();
-        invalidate();
     }
 }
 
@@ -428,9 +418,6 @@ void Runtime::handle(const InputEvent& event) {
 
 void Runtime::dispatch(Form* form, const std::function<void()>& handler) {
     if (ended_ || !handler) return;
-    // Handlers write positions and captions straight into the controls, so
-    // whatever a handler ran, the screen is painted anew.
-    invalidate();
     std::shared_ptr<Form> keep = form ? form->shared_from_this() : nullptr;
     try {
         handler();
@@ -459,7 +446,6 @@ void Runtime::end(int exitCode) {
     ended_ = true;
     exitCode_ = exitCode;
     zOrder_.clear();
-    invalidate();
 }
 
 // ----- message boxes
@@ -528,7 +514,6 @@ bool Runtime::changeDisplayMode(int width, int height) {
     }
     mode_ = wanted;
     backend_->displayModeChanged(mode_);
-    invalidate();
     return true;
 }
 

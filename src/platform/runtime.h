@@ -148,9 +148,6 @@ public:
     std::uintptr_t nextHandle() { return ++handles_; }
     // A control with this window handle on any loaded window (picture boxes, windows).
     Control* findByHandle(std::uintptr_t handle) const;
-    // Asks for a new frame; the backend paints when it presents.
-    void invalidate() { ++paintGeneration_; }
-    std::uint64_t paintGeneration() const { return paintGeneration_; }
 
 private:
     void runTimers();
@@ -183,7 +180,6 @@ private:
     std::uint64_t runId_;
     std::uint64_t sequence_ = 0;
     std::uintptr_t handles_ = 0x100;
-    std::uint64_t paintGeneration_ = 0;
     int mouseX_ = -1, mouseY_ = -1;
     Control* pressed_ = nullptr;      // the control the mouse went down on
     // A window moved by its title bar (no edges) or resized by its border.

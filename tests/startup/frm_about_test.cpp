@@ -96,7 +96,9 @@ TEST_F(AboutBox, EveryPageFitsItsLinesUncut) {
         about.Timer1_Timer();
         EXPECT_TRUE(fits(about.Label1)) << about.Label1.Caption;
         EXPECT_TRUE(fits(about.Label2)) << about.Label2.Caption;
-        if (page == 2) EXPECT_EQ(about.Label2.Caption.rfind("взяты из игр: ", 0), 0u);
+        if (page == 2) {
+            EXPECT_EQ(about.Label2.Caption.rfind("взяты из игр: ", 0), 0u);
+        }
     }
 }
 
