@@ -11,6 +11,7 @@
 
 #include "art/monster.h"
 #include "map/form1.h"
+#include "platform/damage.h"
 #include "platform/fonts.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/painter.h"
@@ -77,8 +78,7 @@ void BM_EveryKind(benchmark::State& state) {
 BENCHMARK(BM_EveryKind)->Name("PainterFrame/EveryKind")->Unit(benchmark::kMicrosecond);
 
 // The map as the player first sees it, with the pictures the loading screen gives.
-void BM_Map(benchmark::State& state) {
-    Screen screen;
+torvask::Form1& mapAsLoaded() {
     auto& map = forms::window<torvask::Form1>();
     map.Picture4.Left = 120;
     map.Picture4.Top = 120;
@@ -86,8 +86,42 @@ void BM_Map(benchmark::State& state) {
     forms::Picture monster(torvask::art::paintMapMonster());
     for (int n = 1; n <= 10; ++n) map.mob(n).Picture = monster;
     map.Show();
+    return map;
+}
+
+void BM_Map(benchmark::State& state) {
+    Screen screen;
+    mapAsLoaded();
     framesAgainstCopies(state, screen.runtime);
 }
 BENCHMARK(BM_Map)->Name("PainterFrame/Map")->Unit(benchmark::kMicrosecond);
+
+// The map left alone, frame after frame as the game paints them: only what
+// changed, and on the idle map that is the minimap frame's crawling border.
+// painted_share is the frame's painted area against the whole screen.
+void BM_IdleMap(benchmark::State& state) {
+    Screen screen;
+    mapAsLoaded();
+    forms::SoftwareScreen painted(kWidth, kHeight);
+    forms::ScreenDamage damage;
+    painted.painter().paintScreen(screen.runtime, damage.collect(screen.runtime));
+    screen.runtime.advance(2);  // the read-out shows the hero's place
+    painted.painter().paintScreen(screen.runtime, damage.collect(screen.runtime));
+    const double copy = fullScreenCopyMicros();
+    double painting = 0, area = 0;
+    for (auto _ : state) {
+        screen.runtime.advance(1);
+        auto start = Clock::now();
+        const std::vector<forms::PixelRect> areas = damage.collect(screen.runtime);
+        painted.painter().paintScreen(screen.runtime, areas);
+        painting += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        for (const forms::PixelRect& r : areas) area += double(r.w) * double(r.h);
+    }
+    const double frames = double(state.iterations());
+    state.counters["frame_us"] = painting / frames;
+    state.counters["frame_per_copy"] = painting / frames / copy;
+    state.counters["painted_share"] = area / frames / (double(kWidth) * kHeight);
+}
+BENCHMARK(BM_IdleMap)->Name("PainterFrame/IdleMap")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
