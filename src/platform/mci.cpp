@@ -25,6 +25,11 @@ namespace {
 
 // No screen is larger; it also keeps a frame's allocation sane.
 constexpr double kMaxExtent = 16384;
+// A clip whose frames are due further apart than this, or later than this
+// after the length its header gives, is damaged: a changed word of its
+// header, not a film to wait hours for.
+constexpr double kMaxFrameGapMs = 10000;
+constexpr double kMaxOverrunMs = 1000;
 
 struct Clip {
     InputPtr format;
@@ -34,6 +39,7 @@ struct Clip {
     std::uintptr_t parent = 0;
     int x = 0, y = 0, w = 0, h = 0;  // where frames go in the parent's inner area
     double frameMs = 0;               // one frame's time at the clip's own rate
+    double lengthMs = -1;             // the clip's length as its header gives it; -1 when it does not
     bool playing = false;
     bool ended = false;                 // played to its end, or failed on the way
     std::uint32_t outcome = mci::Ok;    // what that play returned
@@ -125,7 +131,11 @@ std::uint32_t load(Clip& clip, const std::string& path) {
     // An AVI stream's time base is its frame period.
     clip.frameMs = rateMs(clip.stream->avg_frame_rate);
     if (clip.frameMs <= 0) clip.frameMs = rateMs(av_inv_q(clip.stream->time_base));
-    if (clip.frameMs <= 0) return mci::DamagedClip;
+    if (!(clip.frameMs > 0 && clip.frameMs <= kMaxFrameGapMs)) return mci::DamagedClip;
+    if (clip.stream->duration != AV_NOPTS_VALUE && clip.stream->duration > 0)
+        clip.lengthMs = double(clip.stream->duration) * 1000.0 * av_q2d(clip.stream->time_base);
+    else if (raw->duration != AV_NOPTS_VALUE && raw->duration > 0)
+        clip.lengthMs = double(raw->duration) * 1000.0 / AV_TIME_BASE;
 
     clip.w = std::min(clip.codec->width, int(kMaxExtent));
     clip.h = std::min(clip.codec->height, int(kMaxExtent));
@@ -217,6 +227,7 @@ std::uint32_t playToEnd(Clip& clip) {
     const std::int64_t firstTick = clip.stream->start_time == AV_NOPTS_VALUE ? 0 : clip.stream->start_time;
     std::int64_t shown = 0;
     double endMs = 0;
+    double lastAt = 0;
     bool draining = false;
 
     while (true) {
@@ -224,7 +235,11 @@ std::uint32_t playToEnd(Clip& clip) {
         if (rc == 0) {
             if (frame->decode_error_flags || (frame->flags & AV_FRAME_FLAG_CORRUPT)) return mci::DamagedClip;
             std::int64_t tick = frame->best_effort_timestamp;
-            double at = tick == AV_NOPTS_VALUE ? double(shown) * clip.frameMs : double(tick - firstTick) * msPerTick;
+            double at = tick == AV_NOPTS_VALUE ? double(shown) * clip.frameMs
+                                               : (double(tick) - double(firstTick)) * msPerTick;
+            if (!(at <= lastAt + kMaxFrameGapMs) || (clip.lengthMs >= 0 && at > clip.lengthMs + kMaxOverrunMs))
+                return mci::DamagedClip;
+            lastAt = std::max(lastAt, at);
             Picture picture;
             if (!scale(clip, *frame, picture)) return mci::DamagedClip;
             host->waitUntil(start + at);
