@@ -21,17 +21,7 @@
 
 namespace forms {
 
-namespace {
-
-// No screen is larger; it also keeps a frame's allocation sane.
-constexpr double kMaxExtent = 16384;
-// A clip whose frames are due further apart than this, or later than this
-// after the length its header gives, is damaged: a changed word of its
-// header, not a film to wait hours for.
-constexpr double kMaxFrameGapMs = 10000;
-constexpr double kMaxOverrunMs = 1000;
-
-struct Clip {
+struct OpenClip {
     InputPtr format;
     CodecPtr codec;
     ScalerPtr scaler;
@@ -46,10 +36,20 @@ struct Clip {
     bool closed = false;
 };
 
-MovieHost* host = nullptr;
-// Keyed by the lower-case name. Shared so that a close during the play wait
+namespace {
+
+// No screen is larger; it also keeps a frame's allocation sane.
+constexpr double kMaxExtent = 16384;
+// A clip whose frames are due further apart than this, or later than this
+// after the length its header gives, is damaged: a changed word of its
+// header, not a film to wait hours for.
+constexpr double kMaxFrameGapMs = 10000;
+constexpr double kMaxOverrunMs = 1000;
+
+
+// Clips are kept by the host, shared so that a close during the play wait
 // leaves the playing loop a live clip to notice `closed` on.
-std::map<std::string, std::shared_ptr<Clip>> clips;
+MovieHost* host = nullptr;
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -91,17 +91,18 @@ bool parsePixels(std::string_view text, double low, int& value) {
     return true;
 }
 
-std::shared_ptr<Clip> find(std::string_view alias) {
-    auto it = clips.find(lower(alias));
-    return it == clips.end() ? nullptr : it->second;
+std::shared_ptr<OpenClip> find(std::string_view alias) {
+    if (!host) return nullptr;
+    auto it = host->openClips.find(lower(alias));
+    return it == host->openClips.end() ? nullptr : it->second;
 }
 
-bool parentExists(const Clip& clip) { return host && host->windowExists(clip.parent); }
+bool parentExists(const OpenClip& clip) { return host && host->windowExists(clip.parent); }
 
 double rateMs(AVRational rate) { return rate.num > 0 && rate.den > 0 ? 1000.0 * rate.den / rate.num : 0; }
 
 // Opens the file as an AVI clip and readies the decoder of its video stream.
-std::uint32_t load(Clip& clip, const std::string& path) {
+std::uint32_t load(OpenClip& clip, const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || ::access(path.c_str(), R_OK) != 0)
         return mci::FileNotFound;
@@ -177,10 +178,10 @@ std::uint32_t open(const std::vector<std::string_view>& args) {
     if (find(alias)) return mci::AliasInUse;
     if (!host || !host->windowExists(parent)) return mci::NoParentWindow;
 
-    auto clip = std::make_shared<Clip>();
+    auto clip = std::make_shared<OpenClip>();
     clip->parent = parent;
     if (std::uint32_t rc = load(*clip, std::string(args[1]))) return rc;
-    clips[lower(alias)] = std::move(clip);
+    host->openClips[lower(alias)] = std::move(clip);
     return mci::Ok;
 }
 
@@ -202,7 +203,7 @@ std::uint32_t put(const std::vector<std::string_view>& args) {
 }
 
 // Scales a decoded frame to the put rectangle as 0xAARRGGBB pixels.
-bool scale(Clip& clip, const AVFrame& frame, Picture& out) {
+bool scale(OpenClip& clip, const AVFrame& frame, Picture& out) {
     clip.scaler.reset(sws_getCachedContext(clip.scaler.release(), frame.width, frame.height,
                                            AVPixelFormat(frame.format), clip.w, clip.h, AV_PIX_FMT_RGB32,
                                            SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -218,7 +219,7 @@ bool scale(Clip& clip, const AVFrame& frame, Picture& out) {
 
 // Decodes the video stream from where it stands to its end, showing each
 // frame at start + its time; returns once the last frame's time is over.
-std::uint32_t playToEnd(Clip& clip) {
+std::uint32_t playToEnd(OpenClip& clip) {
     PacketPtr packet(av_packet_alloc());
     FramePtr frame(av_frame_alloc());
     if (!packet || !frame) return mci::DamagedClip;
@@ -282,9 +283,14 @@ std::uint32_t play(const std::vector<std::string_view>& args) {
     if (clip->playing) return mci::ClipBusy;
     if (!parentExists(*clip)) return mci::NoParentWindow;
     if (clip->ended) return clip->outcome;
-    clip->playing = true;
+    // The wait may unwind when the program ends meanwhile; the clip stays
+    // open, no longer playing, until it is closed or its host goes.
+    struct Playing {
+        OpenClip& clip;
+        explicit Playing(OpenClip& c) : clip(c) { clip.playing = true; }
+        ~Playing() { clip.playing = false; }
+    } playing(*clip);
     clip->outcome = playToEnd(*clip);
-    clip->playing = false;
     clip->ended = true;
     return clip->outcome;
 }
@@ -293,10 +299,11 @@ std::uint32_t play(const std::vector<std::string_view>& args) {
 std::uint32_t close(const std::vector<std::string_view>& args) {
     if (args.size() < 2) return mci::MissingParameter;
     if (args.size() > 2) return mci::BadParameter;
-    auto it = clips.find(lower(args[1]));
-    if (it == clips.end()) return mci::UnknownAlias;
-    std::shared_ptr<Clip> clip = std::move(it->second);
-    clips.erase(it);
+    if (!host) return mci::UnknownAlias;
+    auto it = host->openClips.find(lower(args[1]));
+    if (it == host->openClips.end()) return mci::UnknownAlias;
+    std::shared_ptr<OpenClip> clip = std::move(it->second);
+    host->openClips.erase(it);
     clip->closed = true;
     if (parentExists(*clip)) host->clearMovieFrame(clip->parent);
     return mci::Ok;

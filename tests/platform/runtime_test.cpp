@@ -224,14 +224,11 @@ TEST_F(RuntimeTest, EndStopsAtOnceWithStatusZero) {
     EXPECT_EQ(form.ticks, 1);
 }
 
-// A backend where a person answers message boxes: keys are queued input.
-struct InteractiveHeadless : HeadlessBackend {
-    bool interactive() const override { return true; }
-};
-
 TEST(MessageBox, IsAModalNestedLoopOtherTimersTickAndInputGoesOnlyToTheBox) {
-    auto backend = std::make_unique<InteractiveHeadless>();
-    InteractiveHeadless* input = backend.get();
+    // A person answers message boxes: keys are queued input.
+    auto backend = std::make_unique<HeadlessBackend>();
+    backend->person = true;
+    HeadlessBackend* input = backend.get();
     Runtime runtime(std::move(backend));
     Counter& form = window<Counter>();
     form.KeyPreview = true;
@@ -259,6 +256,32 @@ TEST(MessageBox, IsAModalNestedLoopOtherTimersTickAndInputGoesOnlyToTheBox) {
     EXPECT_EQ(othersAtOpen, 2) << "the box stands in front of the form";
     EXPECT_TRUE(form.keysDown.empty());
     EXPECT_EQ(runtime.zOrder().size(), 1u);
+}
+
+// Closing the game while a message box waits ends it as an orderly exit:
+// the waiting handler goes no further, the box is gone with the windows, and
+// the display is the desktop's again.
+TEST(MessageBox, ClosingTheGameWhileABoxWaitsEndsInOrder) {
+    auto backend = std::make_unique<HeadlessBackend>();
+    backend->person = true;
+    backend->device = [](double nowMs, std::vector<InputEvent>& out) {
+        if (nowMs >= 100) out.push_back({InputEvent::Quit});
+    };
+    Runtime runtime(std::move(backend));
+    ASSERT_TRUE(runtime.changeDisplayMode(1024, 768));
+    Counter& form = window<Counter>();
+    form.Show();
+    bool returned = false;
+    form.Command1.Click = [&] {
+        MsgBox("Уровень повышен", vbInformation);
+        returned = true;
+    };
+    runtime.click(20, 20);
+    EXPECT_FALSE(returned);
+    EXPECT_TRUE(runtime.ended());
+    EXPECT_EQ(runtime.exitCode(), 0);
+    EXPECT_EQ(runtime.activeWindow(), nullptr);
+    EXPECT_EQ(runtime.displayMode(), runtime.desktopMode());
 }
 
 TEST_F(RuntimeTest, DisplaySettingsEnumerateByIndexAndChangeByFieldMask) {

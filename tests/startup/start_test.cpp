@@ -191,4 +191,25 @@ TEST_F(StartTest, AnIntroWhoseTimeScaleIsDamagedEndsWith999InsteadOfHanging) {
     EXPECT_EQ(rt().messages()[0].text, std::string("Run-time error '999':\n\n") + damaged);
 }
 
+// Closing the game while the intro plays ends the run at once; a later run in
+// the same process plays its intro as if none had come before.
+TEST(IntroRuns, ClosingTheGameDuringTheIntroLeavesNothingForTheNextRun) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        auto backend = std::make_unique<HeadlessBackend>();
+        if (run == 0)
+            backend->device = [](double nowMs, std::vector<InputEvent>& out) {
+                if (nowMs >= 1000) out.push_back({InputEvent::Quit});
+            };
+        Runtime runtime(std::move(backend));
+        runtime.appPath = TORVASK_GAME_DIR;
+        runtime.dispatch(nullptr, [] { window<Start>(); });
+        runtime.advance(2);
+        EXPECT_TRUE(runtime.messages().empty()) << runtime.messages().front().text;
+        EXPECT_EQ(runtime.ended(), run == 0);
+        EXPECT_EQ(runtime.exitCode(), 0);
+        EXPECT_EQ(runtime.isLoaded<MainMenu>(), run == 1);
+    }
+}
+
 }  // namespace
