@@ -108,9 +108,9 @@ std::uint32_t load(OpenClip& clip, const std::string& path) {
         return mci::FileNotFound;
 
     AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return mci::NotAvi;
+    // Only the AVI reader ever sees the file: no guessing among other formats.
+    if (avformat_open_input(&raw, path.c_str(), av_find_input_format("avi"), nullptr) < 0) return mci::NotAvi;
     clip.format.reset(raw);
-    if (std::strcmp(raw->iformat->name, "avi") != 0) return mci::NotAvi;
     if (avformat_find_stream_info(raw, nullptr) < 0) return mci::DamagedClip;
 
     const AVCodec* decoder = nullptr;
