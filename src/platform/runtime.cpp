@@ -81,6 +81,12 @@ void Runtime::unload(Form& form) {
     invalidate();
 }
 
+std::vector<Form*> Runtime::loadedWindows() const {
+    std::vector<Form*> out;
+    for (const auto& [type, form] : windows_) out.push_back(form.get());
+    return out;
+}
+
 Form* Runtime::activeWindow() const {
     if (!modal_.empty()) return modal_.back();
     return zOrder_.empty() ? nullptr : zOrder_.back();

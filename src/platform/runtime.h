@@ -59,6 +59,8 @@ public:
     }
     template <class F>
     bool isLoaded() const { return windows_.count(typeid(F)) != 0; }
+    // Every loaded window, shown or hidden, in no particular order.
+    std::vector<Form*> loadedWindows() const;
     void unload(Form& form);
     // Visible windows from the bottom to the top of the screen.
     const std::vector<Form*>& zOrder() const { return zOrder_; }
