@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/ffmpeg_ptr.h"
@@ -27,6 +28,7 @@ struct OpenClip {
     ScalerPtr scaler;
     const AVStream* stream = nullptr;
     std::uintptr_t parent = 0;
+    int frameW = 0, frameH = 0;       // a frame's size, as the header gives it
     int x = 0, y = 0, w = 0, h = 0;  // where frames go in the parent's inner area
     double frameMs = 0;               // one frame's time at the clip's own rate
     double lengthMs = -1;             // the clip's length as its header gives it; -1 when it does not
@@ -111,7 +113,25 @@ std::uint32_t load(OpenClip& clip, const std::string& path) {
     // Only the AVI reader ever sees the file: no guessing among other formats.
     if (avformat_open_input(&raw, path.c_str(), av_find_input_format("avi"), nullptr) < 0) return mci::NotAvi;
     clip.format.reset(raw);
-    if (avformat_find_stream_info(raw, nullptr) < 0) return mci::DamagedClip;
+
+    // Frames have the size the header gives, no side beyond any screen's, and
+    // no decoder, not even the one that looks at the first frames here,
+    // allocates much more for them: a few damaged bytes could ask it for
+    // gigabytes. (Its scratch buffers need room beyond the picture.)
+    auto sizeOk = [](int w, int h) { return w > 0 && h > 0 && w <= kMaxExtent && h <= kMaxExtent; };
+    auto pixelLimit = [&](int w, int h) {
+        return sizeOk(w, h) ? std::max<std::int64_t>(4 * std::int64_t(w) * h, 1 << 20) : 1 << 20;
+    };
+    std::vector<std::pair<int, int>> declared;
+    std::vector<AVDictionary*> probing(raw->nb_streams, nullptr);
+    for (unsigned i = 0; i < raw->nb_streams; ++i) {
+        const AVCodecParameters& stream = *raw->streams[i]->codecpar;
+        declared.emplace_back(stream.width, stream.height);
+        av_dict_set_int(&probing[i], "max_pixels", pixelLimit(stream.width, stream.height), 0);
+    }
+    const int probed = avformat_find_stream_info(raw, probing.data());
+    for (AVDictionary*& options : probing) av_dict_free(&options);
+    if (probed < 0) return mci::DamagedClip;
 
     const AVCodec* decoder = nullptr;
     int index = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -120,14 +140,18 @@ std::uint32_t load(OpenClip& clip, const std::string& path) {
     for (unsigned i = 0; i < raw->nb_streams; ++i)
         if (int(i) != index) raw->streams[i]->discard = AVDISCARD_ALL;
     clip.stream = raw->streams[index];
+    if (std::size_t(index) >= declared.size()) return mci::DamagedClip;
+    std::tie(clip.frameW, clip.frameH) = declared[std::size_t(index)];
+    if (!sizeOk(clip.frameW, clip.frameH)) return mci::DamagedClip;
 
     clip.codec.reset(avcodec_alloc_context3(decoder));
     if (!clip.codec || avcodec_parameters_to_context(clip.codec.get(), clip.stream->codecpar) < 0)
         return mci::UnsupportedCodec;
     // A damaged frame is an error, not something to conceal.
     clip.codec->err_recognition |= AV_EF_EXPLODE;
+    clip.codec->max_pixels = pixelLimit(clip.frameW, clip.frameH);
     if (avcodec_open2(clip.codec.get(), decoder, nullptr) < 0) return mci::UnsupportedCodec;
-    if (clip.codec->width <= 0 || clip.codec->height <= 0) return mci::DamagedClip;
+    if (clip.codec->width != clip.frameW || clip.codec->height != clip.frameH) return mci::DamagedClip;
 
     // An AVI stream's time base is its frame period.
     clip.frameMs = rateMs(clip.stream->avg_frame_rate);
@@ -138,8 +162,8 @@ std::uint32_t load(OpenClip& clip, const std::string& path) {
     else if (raw->duration != AV_NOPTS_VALUE && raw->duration > 0)
         clip.lengthMs = double(raw->duration) * 1000.0 / AV_TIME_BASE;
 
-    clip.w = std::min(clip.codec->width, int(kMaxExtent));
-    clip.h = std::min(clip.codec->height, int(kMaxExtent));
+    clip.w = clip.frameW;
+    clip.h = clip.frameH;
     return mci::Ok;
 }
 
@@ -235,6 +259,7 @@ std::uint32_t playToEnd(OpenClip& clip) {
         int rc = avcodec_receive_frame(clip.codec.get(), frame.get());
         if (rc == 0) {
             if (frame->decode_error_flags || (frame->flags & AV_FRAME_FLAG_CORRUPT)) return mci::DamagedClip;
+            if (frame->width != clip.frameW || frame->height != clip.frameH) return mci::DamagedClip;
             std::int64_t tick = frame->best_effort_timestamp;
             double at = tick == AV_NOPTS_VALUE ? double(shown) * clip.frameMs
                                                : (double(tick) - double(firstTick)) * msPerTick;

@@ -335,6 +335,35 @@ TEST_F(Mci, AClipWhoseFrameTimesAreImplausibleIsDamagedAndNotWaitedFor) {
     EXPECT_DOUBLE_EQ(host_.clock - start, 30000.0);
 }
 
+// The header says 8 x 8 (or 16384 wide) while the frames inside are 16 x 16:
+// frames of another size than the clip's own are damage. A few bytes of
+// frame data may otherwise unpack into frames of hundreds of megabytes.
+TEST_F(Mci, FramesOfAnotherSizeThanTheHeaderGivesAreDamage) {
+    const std::vector<char> bytes = bytesOf(writeTestClip());
+    const std::string strf = "strf";
+    const auto format = std::search(bytes.begin(), bytes.end(), strf.begin(), strf.end());
+    ASSERT_NE(format, bytes.end());
+    // The stream format's picture header: its width, then its height.
+    const std::size_t width = std::size_t(format - bytes.begin()) + 8 + 4, height = width + 4;
+    const struct {
+        const char* name;
+        std::uint32_t w, h;
+    } cases[] = {{"eight square", 8, 8}, {"wider than any screen", 16385, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> damaged = bytes;
+        for (int i = 0; i < 4; ++i) {
+            damaged[width + std::size_t(i)] = char(c.w >> (8 * i) & 0xFF);
+            damaged[height + std::size_t(i)] = char(c.h >> (8 * i) & 0xFF);
+        }
+        const fs::path path = dir_ / (std::string(c.name) + ".avi");
+        writeBytes(path, damaged);
+        host_.shown.clear();
+        EXPECT_EQ(playAsTheGameDoes(path), mci::DamagedClip);
+        EXPECT_TRUE(host_.shown.empty());
+    }
+}
+
 TEST_F(Mci, AFailedOpenLeavesTheNameFree) {
     fs::path clip = writeTestClip();
     EXPECT_EQ(send(openCommand(shortPath(clip), 999)), mci::NoParentWindow);
