@@ -14,30 +14,6 @@ namespace {
 // window shows its top-left 1065 x 786 under a panel along the bottom).
 constexpr float LaneX = 548, MonsterY = 176, HeroY = 556;
 
-// A glowing ball: dithered halo rings from `deep` to white at the core.
-void glowBall(Image& img, float cx, float cy, float r, Argb deep, Argb bright) {
-    for (int y = int(cy - r * 1.6f); y <= int(cy + r * 1.6f); ++y)
-        for (int x = int(cx - r * 1.6f); x <= int(cx + r * 1.6f); ++x) {
-            const float d = std::hypot((float(x) + 0.5f - cx) / r, (float(y) + 0.5f - cy) / r);
-            if (d > 1.6f) continue;
-            if (d > 1.0f) {  // the halo fades out in a dither
-                if (1.6f - d > ditherThreshold(x, y) * 0.9f) blend(img, x, y, deep, 0.6f);
-            } else {
-                img.set(x, y, d > 0.75f ? deep : d > 0.45f ? bright : dither(bright, pal::White, (0.45f - d) * 5, x, y));
-            }
-        }
-}
-
-// A jagged bolt from (x, y) heading along angle a for `length` pixels.
-void bolt(Image& img, float x, float y, float a, float length, Argb c, Rng& rng) {
-    for (float done = 0; done < length;) {
-        const float step = rng.range(3.0f, 6.0f), turn = a + rng.range(-0.8f, 0.8f);
-        const float nx = x + std::cos(turn) * step, ny = y + std::sin(turn) * step;
-        line(img, int(x), int(y), int(nx), int(ny), c);
-        x = nx, y = ny, done += step;
-    }
-}
-
 // A fighter's rune circle on the floor, glowing.
 void runeCircle(Image& img, float cx, float cy, float r, Argb c) {
     glow(img, cx, cy, r + 10, (r + 10) * 0.6f, c, 0.25f, 0.4f);
