@@ -6,6 +6,7 @@
 #include "platform/numtext.h"
 #include "startup/frm_about.h"
 #include "state/display_mode.h"
+#include "state/entry_points.h"
 #include "state/pic.h"
 #include "state/pic1.h"
 
@@ -132,6 +133,7 @@ Form1::Form1() {
     // Hidden: the shop and the battle, for trying them out.
     place(Command3, "Command3", *this, 12240, 0, 855, 375).Caption = "Command3";
     Command3.Visible.init(false);
+    Command3.Click = [this] { Command3_Click(); };
     place(Command4, "Command4", *this, 240, 120, 735, 255).Caption = "Command4";
     Command4.Visible.init(false);
     place(Picture1, "Picture1", *this, 240, 720, 12135, 10575).BackColor = kDarkGrey;
@@ -270,6 +272,8 @@ void Form1::Command2_Click() {
     End();
 }
 
+void Form1::Command3_Click() { showShop(); }
+
 void Form1::TimeGo_Timer() {
     // Respawn: every countdown goes down first, then each monster whose
     // countdown has run out stands on the map again.
@@ -378,8 +382,8 @@ void Form1::Timer3_Timer() {
     }
 }
 
-// The town and the battle windows plug in here.
-void Form1::showTown() {}
+// The battle window plugs in here.
+void Form1::showTown() { ::torvask::showTown(); }
 void Form1::showBattle() {}
 
 }  // namespace torvask
