@@ -135,6 +135,7 @@ Form1::Form1() {
     // Hidden: the shop and the battle, for trying them out.
     place(Command3, "Command3", *this, 12240, 0, 855, 375).Caption = "Command3";
     Command3.Visible.init(false);
+    Command3.Click = [this] { Command3_Click(); };
     place(Command4, "Command4", *this, 240, 120, 735, 255).Caption = "Command4";
     Command4.Visible.init(false);
     place(Picture1, "Picture1", *this, 240, 720, 12135, 10575).BackColor = kDarkGrey;
@@ -273,6 +274,8 @@ void Form1::Command2_Click() {
     End();
 }
 
+void Form1::Command3_Click() { showShop(); }
+
 void Form1::TimeGo_Timer() {
     // Respawn: every countdown goes down first, then each monster whose
     // countdown has run out stands on the map again.
@@ -382,8 +385,8 @@ void Form1::Timer3_Timer() {
     }
 }
 
-// The town and the battle windows plug in here.
-void Form1::showTown() {}
+// The battle window plugs in here.
+void Form1::showTown() { ::torvask::showTown(); }
 void Form1::showBattle() {}
 
 }  // namespace torvask

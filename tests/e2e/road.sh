@@ -9,40 +9,8 @@ out=$2/e2e
 mkdir -p "$out"
 rm -f "$out"/*.png
 
-display=":$((100 + $$ % 400))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb.bash"
 
-shot() { import -window root "$out/$1.png"; }
-pixel() { convert "$out/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
-# Waits until the screen's pixel at x, y has the colour, up to a time limit.
-wait_for_pixel() {
-    local name=$1 x=$2 y=$3 colour=$4 seconds=$5
-    for _ in $(seq $((seconds * 5))); do
-        shot "$name"
-        [ "$(pixel "$name" "$x" "$y")" = "$colour" ] && return 0
-        sleep 0.2
-    done
-    echo "FAIL: $name: pixel $x,$y is $(pixel "$name" "$x" "$y"), expected $colour" >&2
-    exit 1
-}
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# How many pixels differ between two screenshots inside a rectangle.
-changed() {
-    compare -metric AE -extract "$3" "$out/$1.png" "$out/$2.png" null: 2>&1 || true
-}
-
-# In the sanitizer build the system's video, font and bus libraries keep
-# blocks to the end; our own code's leaks are the unit tests' business.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 xdotool mousemove 512 400
 "$game" 2>"$out/stderr.log" &
 pid=$!
@@ -79,9 +47,5 @@ moved=$(changed 4-map 5-walked 340x120+60+340)
 
 # "Выход": the program ends with status 0.
 xdotool mousemove 995 12 click 1
-status=0
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_exit_zero
 echo "1 passed, 0 failed"
