@@ -239,8 +239,6 @@ Image paintCursor() {
 }
 
 forms::Picture worldMap() { return sharedWhileHeld<paintWorldMap>(); }
-forms::Picture layoutMap() { return sharedWhileHeld<paintLayoutMap>(); }
-forms::Picture minimap() { return shared<paintMinimap>(); }
 forms::Picture humansCastle() { return shared<paintHumansCastle>(); }
 forms::Picture frameLeft() { return shared<paintFrameLeft>(); }
 forms::Picture frameTop() { return shared<paintFrameTop>(); }

@@ -111,9 +111,6 @@ void label(Label& label, const char* caption, Color fore, TextAlign align, BackM
 }  // namespace
 
 Form1::Form1() {
-    // The design map and the minimap are both made from the world: held
-    // here, it is painted once for the two.
-    const Picture world = art::worldMap();
     Caption = "Карта";
     BorderStyle = WindowBorder::None;
     StartUpPosition = StartPosition::CenterScreen;
