@@ -12,12 +12,19 @@ namespace forms {
 
 namespace {
 
-// FNV-1a over the values that decide a control's pixels.
+// A 64-bit hash of the values that decide a control's pixels, eight bytes at a time.
 class Fingerprint {
 public:
     Fingerprint& add(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+        for (; size >= 8; bytes += 8, size -= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, 8);
+            mix(word);
+        }
+        std::uint64_t last = 0;
+        std::memcpy(&last, bytes, size);
+        mix(last ^ (std::uint64_t(size) << 56));
         return *this;
     }
     template <class T>
@@ -33,6 +40,10 @@ public:
     std::uint64_t value() const { return hash_; }
 
 private:
+    void mix(std::uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
+        hash_ ^= hash_ >> 29;
+    }
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
@@ -47,11 +58,11 @@ PixelRect bounding(const PixelRect& a, const PixelRect& b) {
 long long area(const PixelRect& r) { return r.empty() ? 0 : (long long)r.w * r.h; }
 
 // Everything of a control that decides its pixels, besides its place.
-std::uint64_t fingerprintOf(const Control& control, bool activeWindow) {
+std::uint64_t fingerprintOf(const Control& control, const PixelRect& client, bool activeWindow) {
     Fingerprint f;
     const Form& form = *control.form();
     const bool focused = activeWindow && form.ActiveControl == &control;
-    f.add(control.kind()).add(control.Enabled).add(control.clientRect()).add(control.innerRect());
+    f.add(control.kind()).add(control.Enabled).add(client);
     switch (control.kind()) {
         case ControlKind::Label: {
             const auto& c = static_cast<const Label&>(control);
@@ -185,15 +196,19 @@ std::vector<PixelRect> subtract(const PixelRect& r, const std::vector<PixelRect>
 void ScreenDamage::lookInside(const Control& container, const PixelRect& clip, int x, int y, bool active) {
     for (const Control* control : container.children()) {
         if (!control->Visible || control->kind() == ControlKind::Timer || !onShownPage(*control)) continue;
-        const PixelRect rect = moved(paintExtent(*control), x, y).intersect(clip);
+        const PixelRect client = control->clientRect();
+        const PixelRect rect = moved(paintExtent(*control, client), x, y).intersect(clip);
         if (rect.empty()) continue;
-        now_[control] = {rect, fingerprintOf(*control, active)};
-        if (!control->children().empty()) lookInside(*control, clip.intersect(moved(control->innerRect(), x, y)), x, y, active);
+        now_.push_back({control, rect, fingerprintOf(*control, client, active)});
+        if (control->children().empty()) continue;
+        const int inset = toPixels(control->innerOffset());
+        const PixelRect inner{client.x + inset, client.y + inset, client.w - 2 * inset, client.h - 2 * inset};
+        lookInside(*control, clip.intersect(moved(inner, x, y)), x, y, active);
     }
 }
 
 void ScreenDamage::look(Runtime& runtime) {
-    now_.clear();
+    now_.clear();  // keeps its room from frame to frame
     const PixelRect screen{0, 0, runtime.displayMode().width, runtime.displayMode().height};
     const Form* active = runtime.activeWindow();
     int z = 0;
@@ -202,13 +217,13 @@ void ScreenDamage::look(Runtime& runtime) {
         Fingerprint f;
         f.add(++z).add(isActive).add(form->Caption).add(form->BorderStyle).add(form->BackColor).add(form->Icon);
         f.add(form->clientRect()).add(form->clientScreenX()).add(form->clientScreenY());
-        now_[form] = {windowArea(*form).intersect(screen), f.value()};
+        now_.push_back({form, windowArea(*form).intersect(screen), f.value()});
         const int x = form->clientScreenX(), y = form->clientScreenY();
         lookInside(*form, moved(form->clientRect(), x, y).intersect(screen), x, y, isActive);
     }
     if (const Control* tip = shownTooltip(runtime)) {
         static const char tooltip = 0;
-        now_[&tooltip] = {tooltipRect(*tip, runtime), Fingerprint().add(tip).add(tip->ToolTipText).value()};
+        now_.push_back({&tooltip, tooltipRect(*tip, runtime), Fingerprint().add(tip).add(tip->ToolTipText).value()});
     }
 }
 
@@ -219,18 +234,33 @@ std::vector<PixelRect> ScreenDamage::collect(Runtime& runtime) {
     std::vector<PixelRect> areas;
     if (whole_ || mode.width != mode_.width || mode.height != mode_.height) {
         areas.push_back(screen);
+    } else if (now_.size() == last_.size() &&
+               std::equal(now_.begin(), now_.end(), last_.begin(),
+                          [](const Look& a, const Look& b) { return a.key == b.key; })) {
+        // The same windows and controls as the last frame, in the same order.
+        for (std::size_t i = 0; i < now_.size(); ++i) {
+            if (now_[i].rect == last_[i].rect && now_[i].fingerprint == last_[i].fingerprint) continue;
+            areas.push_back(last_[i].rect);
+            areas.push_back(now_[i].rect);
+        }
     } else {
-        for (const auto& [key, now] : now_) {
-            auto was = last_.find(key);
-            if (was == last_.end()) {
+        std::unordered_map<const void*, const Look*> was;
+        for (const Look& look : last_) was[look.key] = &look;
+        for (const Look& now : now_) {
+            auto it = was.find(now.key);
+            if (it == was.end()) {
                 areas.push_back(now.rect);
-            } else if (!(was->second.rect == now.rect) || was->second.fingerprint != now.fingerprint) {
-                areas.push_back(was->second.rect);
+                continue;
+            }
+            if (!(it->second->rect == now.rect) || it->second->fingerprint != now.fingerprint) {
+                areas.push_back(it->second->rect);
                 areas.push_back(now.rect);
             }
+            was.erase(it);
         }
-        for (const auto& [key, was] : last_)
-            if (!now_.count(key)) areas.push_back(was.rect);
+        for (const auto& [key, look] : was) areas.push_back(look->rect);
+    }
+    if (!areas.empty()) {
         for (PixelRect& r : areas) r = r.intersect(screen);
         std::erase_if(areas, [](const PixelRect& r) { return r.empty(); });
         areas = joined(std::move(areas));

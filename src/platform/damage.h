@@ -31,13 +31,15 @@ public:
 
 private:
     struct Look {
-        PixelRect rect;  // on the screen
+        const void* key = nullptr;  // the window or control
+        PixelRect rect;             // where it paints on the screen
         std::uint64_t fingerprint = 0;
     };
     void look(Runtime& runtime);
     void lookInside(const Control& container, const PixelRect& clip, int x, int y, bool active);
 
-    std::unordered_map<const void*, Look> last_, now_;
+    // In the order they were looked at: usually the same from frame to frame.
+    std::vector<Look> last_, now_;
     DisplayMode mode_;
     bool whole_ = true;
 };

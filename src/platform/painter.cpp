@@ -245,8 +245,9 @@ PixelRect windowArea(const Form& form) {
     return frameMetrics(form.BorderStyle).border > 0 ? rects.bounds : rects.bounds.intersect(rects.client);
 }
 
-PixelRect paintExtent(const Control& control) {
-    const PixelRect r = control.clientRect();
+PixelRect paintExtent(const Control& control) { return paintExtent(control, control.clientRect()); }
+
+PixelRect paintExtent(const Control& control, const PixelRect& r) {
     switch (control.kind()) {
         case ControlKind::TabStrip:
             // The current tab stands two pixels wider on each side.
@@ -370,7 +371,10 @@ void Painter::paintFrame(const Form& form, bool active, const PixelRect& outer) 
 
 void Painter::paintChildren(const Control& container) {
     if (canvas_->hidden()) return;
-    for (const Control* child : paintOrder(container)) paintControl(*child);
+    // In paint order: graphical controls first, then windowed ones.
+    for (bool windowed : {false, true})
+        for (const Control* child : container.children())
+            if (child->isWindowed() == windowed) paintControl(*child);
 }
 
 void Painter::paintControl(const Control& control) {

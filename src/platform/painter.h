@@ -29,6 +29,8 @@ PixelRect windowArea(const Form& form);
 // Where a control may paint, in its window's client area: its rectangle, or
 // more for the few that reach beyond it (a line, the current tab).
 PixelRect paintExtent(const Control& control);
+// The same, given the control's rectangle.
+PixelRect paintExtent(const Control& control, const PixelRect& clientRect);
 
 class Painter {
 public:

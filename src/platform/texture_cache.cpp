@@ -201,10 +201,14 @@ void TextureCache::sweep(Map& entries, std::uint64_t& bytes, std::uint64_t budge
 }
 
 void TextureCache::endFrame() {
-    std::uint64_t noBytes = 0;
-    sweep(pictures_, noBytes, 0);
-    sweep(stretched_, stretchedBytes_, kStretchedBudget);
-    sweep(texts_, textBytes_, kTextBudget);
+    // Once a second of frames, or at once past a budget.
+    constexpr std::uint64_t kSweepEvery = 64;
+    if (frame_ % kSweepEvery == 0 || stretchedBytes_ > kStretchedBudget || textBytes_ > kTextBudget) {
+        std::uint64_t noBytes = 0;
+        sweep(pictures_, noBytes, 0);
+        sweep(stretched_, stretchedBytes_, kStretchedBudget);
+        sweep(texts_, textBytes_, kTextBudget);
+    }
     ++frame_;
 }
 

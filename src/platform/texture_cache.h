@@ -48,7 +48,8 @@ public:
     const Texture& text(const std::string& text, const FontSpec& font, Color color, int wrapWidth = 0,
                         TextAlign align = TextAlign::LeftJustify, std::optional<Color> background = {});
 
-    // Ends a frame: lets go of pictures no control holds, and of what is over budget.
+    // Ends a frame: now and then, lets go of pictures no control holds; past
+    // a budget, of what has gone longest undrawn.
     void endFrame();
     // Textures made so far, and those kept now.
     std::uint64_t made() const { return made_; }
