@@ -6,6 +6,7 @@
 #include "platform/numtext.h"
 #include "startup/frm_about.h"
 #include "state/display_mode.h"
+#include "state/entry_points.h"
 #include "state/pic.h"
 #include "state/pic1.h"
 
@@ -134,6 +135,7 @@ Form1::Form1() {
     Command3.Visible.init(false);
     place(Command4, "Command4", *this, 240, 120, 735, 255).Caption = "Command4";
     Command4.Visible.init(false);
+    Command4.Click = [this] { Command4_Click(); };
     place(Picture1, "Picture1", *this, 240, 720, 12135, 10575).BackColor = kDarkGrey;
     Picture1.BorderStyle = 0;
     struct Piece { ImageBox& image; const char* name; float left, top, width, height; bool stretch; Picture picture; };
@@ -270,6 +272,8 @@ void Form1::Command2_Click() {
     End();
 }
 
+void Form1::Command4_Click() { showBattleWithTurns(); }
+
 void Form1::TimeGo_Timer() {
     // Respawn: every countdown goes down first, then each monster whose
     // countdown has run out stands on the map again.
@@ -380,6 +384,6 @@ void Form1::Timer3_Timer() {
 
 // The town and the battle windows plug in here.
 void Form1::showTown() {}
-void Form1::showBattle() {}
+void Form1::showBattle() { torvask::showBattle(); }
 
 }  // namespace torvask

@@ -48,6 +48,7 @@ public:
     bool loaded() const { return loaded_; }
 
     // Shows the window in front, modeless; the caller goes on at once.
+    // Setting Visible to true does the same.
     void Show();
     void Hide() { Visible = false; }
     // The control that has the keyboard focus, if any.
@@ -82,6 +83,8 @@ protected:
 private:
     friend class Runtime;
     void attach(Control& control, const char* name, Control& container);
+    // Places the window and gives the focus, on its first show.
+    void firstShow();
     std::uintptr_t hwnd_;
     bool loaded_ = true;
     bool everShown_ = false;
