@@ -77,12 +77,12 @@ BATTLE::BATTLE() {
     place(Label5, "Label5", *this, 2880, 11400, 255, 255).Caption = "2";
     Label5.Font = kBold;
     Label5.ForeColor = rgb(0, 255, 0);
-    place(att1, "att1", 10, false);
-    place(att2, "att2", 10, false);
-    place(att3, "att3", 10, false);
-    place(att4, "att4", 10, false);
-    place(fireMOB, "fireMOB", 1, false);
-    place(Timer2, "Timer2", 10, false);
+    place(att1, "att1", 10, false).Tick = [this] { att1_Timer(); };
+    place(att2, "att2", 10, false).Tick = [this] { att2_Timer(); };
+    place(att3, "att3", 10, false).Tick = [this] { att3_Timer(); };
+    place(att4, "att4", 10, false).Tick = [this] { att4_Timer(); };
+    place(fireMOB, "fireMOB", 1, false).Tick = [this] { fireMOB_Timer(); };
+    place(Timer2, "Timer2", 10, false).Tick = [this] { Timer2_Timer(); };
     place(Timer3, "Timer3", 1).Tick = [this] { Timer3_Timer(); };
     place(Timer4, "Timer4", 1).Tick = [this] { Timer4_Timer(); };
     place(Timer1, "Timer1", 1);
