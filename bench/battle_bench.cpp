@@ -1,59 +1,34 @@
-// The cost of one tick of the battle's turn engine and of one spell (a
-// painted frame of the battle is in painter_bench.cpp).
+// The battle's spell animations read one frame file on the tick that shows
+// it, on a timer of 10 ms: the counter `pct10ms` is that tick's share of its
+// interval, in per cent.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
 
-#include "battle/battle.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/image.h"
 #include "platform/runtime.h"
 
 namespace {
 
-using torvask::BATTLE;
+constexpr double kIntervalMicros = 10000;
 
-struct BattleRun {
-    forms::Runtime runtime{std::make_unique<forms::HeadlessBackend>()};
-    BATTLE& battle = forms::window<BATTLE>();
-};
-
-// The hero's turn: the health copied into the bar, the victory test.
-void BM_EngineWaits(benchmark::State& state) {
-    BattleRun run;
-    for (auto _ : state) run.battle.Timer3_Timer();
+// Runs `tick` for the benchmark's iterations and sets the counter.
+template <class Tick>
+void ticksAgainstInterval(benchmark::State& state, Tick tick) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) tick();
+    const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    state.counters["pct10ms"] = 100 * micros / double(state.iterations()) / kIntervalMicros;
 }
-BENCHMARK(BM_EngineWaits)->Name("BattleTick/Timer3_heros_turn");
 
-// The monster's turn: a reseed and a draw, the blow logged, the bar and the
-// health lowered, the fireball thrown. The hero's health and the turn flag
-// are put back each time, so every tick plays a blow and none is a defeat.
-void BM_MonstersTurn(benchmark::State& state) {
-    BattleRun run;
-    for (auto _ : state) {
-        run.battle.Label3.Caption = "100";
-        run.battle.xod.Caption = "1";
-        run.battle.Timer3_Timer();
-    }
+void BM_LoadSpellFrame(benchmark::State& state) {
+    forms::Runtime runtime(std::make_unique<forms::HeadlessBackend>());
+    const std::string path = std::string(TORVASK_GAME_DIR) + "/animation/Lech/1.bmp";
+    ticksAgainstInterval(state, [&] { benchmark::DoNotOptimize(forms::LoadPicture(path)); });
 }
-BENCHMARK(BM_MonstersTurn)->Name("BattleTick/Timer3_monsters_turn");
-
-void BM_Timer4(benchmark::State& state) {
-    BattleRun run;
-    for (auto _ : state) run.battle.Timer4_Timer();
-}
-BENCHMARK(BM_Timer4)->Name("BattleTick/Timer4_cap");
-
-// The electric ball, the spell with the most steps, on a monster it never
-// kills: the turn, the mana and the monster's health are put back each time.
-void BM_ElectricBall(benchmark::State& state) {
-    BattleRun run;
-    for (auto _ : state) {
-        run.battle.xod.Caption = "0";
-        run.battle.mp.value = 90;
-        run.battle.Label4.Caption = "91";
-        run.battle.Image3_Click();
-    }
-}
-BENCHMARK(BM_ElectricBall)->Name("BattleAction/Image3_electric_ball");
+BENCHMARK(BM_LoadSpellFrame)->Name("SpellFrame/LoadPicture")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

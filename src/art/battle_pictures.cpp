@@ -1,6 +1,7 @@
 #include "art/battle_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/hero.h"
@@ -12,30 +13,6 @@ namespace {
 // Where the fighters stand on the background, in its pixels (the battle
 // window shows its top-left 1065 x 786 under a panel along the bottom).
 constexpr float LaneX = 548, MonsterY = 176, HeroY = 556;
-
-// A glowing ball: dithered halo rings from `deep` to white at the core.
-void glowBall(Image& img, float cx, float cy, float r, Argb deep, Argb bright) {
-    for (int y = int(cy - r * 1.6f); y <= int(cy + r * 1.6f); ++y)
-        for (int x = int(cx - r * 1.6f); x <= int(cx + r * 1.6f); ++x) {
-            const float d = std::hypot((float(x) + 0.5f - cx) / r, (float(y) + 0.5f - cy) / r);
-            if (d > 1.6f) continue;
-            if (d > 1.0f) {  // the halo fades out in a dither
-                if (1.6f - d > ditherThreshold(x, y) * 0.9f) blend(img, x, y, deep, 0.6f);
-            } else {
-                img.set(x, y, d > 0.75f ? deep : d > 0.45f ? bright : dither(bright, pal::White, (0.45f - d) * 5, x, y));
-            }
-        }
-}
-
-// A jagged bolt from (x, y) heading along angle a for `length` pixels.
-void bolt(Image& img, float x, float y, float a, float length, Argb c, Rng& rng) {
-    for (float done = 0; done < length;) {
-        const float step = rng.range(3.0f, 6.0f), turn = a + rng.range(-0.8f, 0.8f);
-        const float nx = x + std::cos(turn) * step, ny = y + std::sin(turn) * step;
-        line(img, int(x), int(y), int(nx), int(ny), c);
-        x = nx, y = ny, done += step;
-    }
-}
 
 // A fighter's rune circle on the floor, glowing.
 void runeCircle(Image& img, float cx, float cy, float r, Argb c) {
@@ -59,15 +36,31 @@ void brazier(Image& img, float x, float y) {
     glowBall(img, x, y - 9, 8, pal::Ember, pal::Flame);
 }
 
+// A spell icon's ground: a gold frame round a field shading from `top` to
+// `bottom`.
+Image iconFrame(int w, int h, Argb top, Argb bottom) {
+    Image img(w, h, pal::Ink);
+    fillRect(img, 1, 1, w - 2, h - 2, pal::GoldDark);
+    fillRect(img, 2, 2, w - 4, h - 4, pal::Gold);
+    fillRect(img, 3, 3, w - 6, h - 6, pal::Ink);
+    verticalGradient(img, 4, 4, w - 8, h - 8, top, bottom);
+    return img;
+}
+
+// Bright specks scattered over an icon's field.
+void sparkles(Image& img, int count, Argb halo, std::uint32_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < count; ++i) {
+        const int x = rng.range(6, img.width - 7), y = rng.range(6, img.height - 7);
+        img.set(x, y, pal::White), img.set(x - 1, y, halo), img.set(x + 1, y, halo);
+    }
+}
+
 }  // namespace
 
 Image paintHealIcon() {
     constexpr int S = 43;
-    Image img(S, S, pal::Ink);
-    fillRect(img, 1, 1, S - 2, S - 2, pal::GoldDark);
-    fillRect(img, 2, 2, S - 4, S - 4, pal::Gold);
-    fillRect(img, 3, 3, S - 6, S - 6, pal::Ink);
-    verticalGradient(img, 4, 4, S - 8, S - 8, argb(24, 72, 48), pal::LeafDeep);
+    Image img = iconFrame(S, S, argb(24, 72, 48), pal::LeafDeep);
     glowBall(img, 21.5f, 21.5f, 13, pal::HealDeep, darker(pal::Heal, 0.2f));
     Image cross(S, S, Clear);
     fillRect(cross, 17, 9, 9, 25, pal::Heal);
@@ -76,11 +69,59 @@ Image paintHealIcon() {
     fillRect(cross, 10, 18, 23, 2, pal::White);
     outline(cross, pal::HealDeep);
     blit(img, cross, 0, 0);
-    Rng rng(201);
-    for (int i = 0; i < 10; ++i) {  // sparkles
-        const int x = rng.range(6, S - 7), y = rng.range(6, S - 7);
-        img.set(x, y, pal::White), img.set(x - 1, y, pal::Heal), img.set(x + 1, y, pal::Heal);
+    sparkles(img, 10, pal::Heal, 201);
+    return img;
+}
+
+Image paintElectricBallIcon() {
+    Image img = iconFrame(46, 43, argb(20, 28, 72), pal::SkyNight);
+    // The bolts go on a layer of the field's size, so none crosses the frame.
+    Image field(38, 35, Clear);
+    Rng rng(241);
+    for (int k = 0; k < 8; ++k) bolt(field, 19, 17.5f, float(k) * 0.785f + rng.range(-0.25f, 0.25f), rng.range(12.0f, 17.0f), pal::SparkDeep, rng);
+    for (int k = 0; k < 5; ++k) bolt(field, 19, 17.5f, float(k) * 1.257f + 0.3f, rng.range(10.0f, 15.0f), pal::Spark, rng);
+    blit(img, field, 4, 4);
+    glowBall(img, 23, 21.5f, 9, pal::SparkDeep, pal::Spark);
+    glowBall(img, 23, 21.5f, 4, pal::Spark, pal::White);
+    sparkles(img, 6, pal::Spark, 242);
+    return img;
+}
+
+Image paintEnergyBallIcon() {
+    Image img = iconFrame(42, 33, argb(72, 28, 16), argb(36, 16, 20));
+    Rng rng(251);
+    for (int i = 0; i < 40; ++i) {  // the fire trails off to the left
+        const float d = rng.range(4.0f, 18.0f);
+        const float x = 25 - d, y = 16.5f + rng.range(-1.0f, 1.0f) * (7 - d * 0.3f);
+        fillCircle(img, x, y, std::max(0.8f, 3.0f - d * 0.12f), d < 10 ? pal::Flame : pal::Ember);
     }
+    glowBall(img, 26, 16.5f, 7, pal::Ember, pal::Flame);
+    sparkles(img, 5, pal::Flame, 252);
+    return img;
+}
+
+Image paintWaveShieldIcon() {
+    Image img = iconFrame(42, 33, pal::WaterDeep, argb(12, 28, 64));
+    glow(img, 21, 16, 17, 13, pal::Foam, 0.2f, 0.3f);
+    // A shield with waves rolling across its face.
+    const auto shield = [](float grow) {
+        return std::array<Point, 5>{{{12 - grow, 5 - grow}, {30 + grow, 5 - grow}, {30 + grow, 17}, {21, 29 + grow * 1.5f}, {12 - grow, 17}}};
+    };
+    fillPolygon(img, shield(1), pal::Ink);
+    Image face(42, 33, Clear);
+    fillPolygon(face, shield(0), pal::Water);
+    for (int y = 0; y < 33; ++y)
+        for (int x = 0; x < 42; ++x) {
+            if (face.at(x, y) == Clear) continue;
+            const float crest = float(y) + std::sin(float(x) * 0.75f) * 1.5f;
+            const int band = int(std::floor(crest / 4));
+            Argb c = band % 2 ? pal::WaterDark : dither(pal::Water, pal::WaterLight, 0.5f, x, y);
+            if (int(std::floor(crest)) % 4 == 0) c = pal::Foam;
+            face.set(x, y, c);
+        }
+    blit(img, face, 0, 0);
+    line(img, 13, 5, 29, 5, pal::Foam);  // light on the rim
+    sparkles(img, 5, pal::Foam, 261);
     return img;
 }
 
@@ -171,6 +212,9 @@ Image paintBattleBackground() {
 }
 
 forms::Picture healIcon() { return shared<paintHealIcon>(); }
+forms::Picture electricBallIcon() { return shared<paintElectricBallIcon>(); }
+forms::Picture energyBallIcon() { return shared<paintEnergyBallIcon>(); }
+forms::Picture waveShieldIcon() { return shared<paintWaveShieldIcon>(); }
 forms::Picture heroBattlePicture() { return shared<paintHeroBattlePicture>(); }
 forms::Picture electricBall() { return shared<paintElectricBall>(); }
 forms::Picture energyBall() { return shared<paintEnergyBall>(); }

@@ -12,12 +12,20 @@ namespace torvask::art {
 constexpr Argb ArenaFloor = pal::Slate;
 
 forms::Image paintHealIcon();          // a1, 43 x 43
+// The icons of the other three spells, shown beside the heal icon wherever
+// the spells are offered.
+forms::Image paintElectricBallIcon();  // 46 x 43
+forms::Image paintEnergyBallIcon();    // 42 x 33
+forms::Image paintWaveShieldIcon();    // 42 x 33
 forms::Image paintHeroBattlePicture();  // Image1, 25 x 34: the hero seen from behind, facing the monster
 forms::Image paintElectricBall();       // fireY, 75 x 48
 forms::Image paintEnergyBall();         // fireY2, 47 x 24
 forms::Image paintBattleBackground();   // Pic2, 1734 x 949
 
 forms::Picture healIcon();
+forms::Picture electricBallIcon();
+forms::Picture energyBallIcon();
+forms::Picture waveShieldIcon();
 forms::Picture heroBattlePicture();
 forms::Picture electricBall();
 forms::Picture energyBall();

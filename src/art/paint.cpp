@@ -92,6 +92,28 @@ void glow(Image& image, float cx, float cy, float rx, float ry, Argb c, float de
                 blend(image, x, y, c, alpha);
 }
 
+void glowBall(Image& image, float cx, float cy, float r, Argb deep, Argb bright) {
+    for (int y = int(cy - r * 1.6f); y <= int(cy + r * 1.6f); ++y)
+        for (int x = int(cx - r * 1.6f); x <= int(cx + r * 1.6f); ++x) {
+            const float d = std::hypot((float(x) + 0.5f - cx) / r, (float(y) + 0.5f - cy) / r);
+            if (d > 1.6f) continue;
+            if (d > 1.0f) {  // the halo fades out in a dither
+                if (1.6f - d > ditherThreshold(x, y) * 0.9f) blend(image, x, y, deep, 0.6f);
+            } else {
+                image.set(x, y, d > 0.75f ? deep : d > 0.45f ? bright : dither(bright, pal::White, (0.45f - d) * 5, x, y));
+            }
+        }
+}
+
+void bolt(Image& image, float x, float y, float a, float length, Argb c, Rng& rng) {
+    for (float done = 0; done < length;) {
+        const float step = rng.range(3.0f, 6.0f), turn = a + rng.range(-0.8f, 0.8f);
+        const float nx = x + std::cos(turn) * step, ny = y + std::sin(turn) * step;
+        line(image, int(x), int(y), int(nx), int(ny), c);
+        x = nx, y = ny, done += step;
+    }
+}
+
 void fillPolygon(Image& image, std::span<const Point> points, Argb c) {
     if (points.size() < 3) return;
     float top = points[0].y, bottom = points[0].y;

@@ -118,6 +118,8 @@ inline void fillCircle(Image& image, float cx, float cy, float r, Argb c) { fill
 // Light cast over an elliptic area: `density` of its pixels, in an ordered
 // dither, are blended `alpha` of the way toward c.
 void glow(Image& image, float cx, float cy, float rx, float ry, Argb c, float density, float alpha);
+// A glowing ball: dithered halo rings from `deep` to white at the core.
+void glowBall(Image& image, float cx, float cy, float r, Argb deep, Argb bright);
 
 struct Point {
     float x, y;
@@ -142,6 +144,9 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+// A jagged bolt from (x, y) heading along angle a for `length` pixels.
+void bolt(Image& image, float x, float y, float a, float length, Argb c, Rng& rng);
 
 // Smooth value noise in [0, 1) with features about `scale` pixels across,
 // the same at the same place and seed in every run; fractal adds octaves.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -90,8 +91,10 @@ TEST_F(LoadingTest, AMissingMapPictureEndsTheGameNamingTheFile) {
 }
 
 TEST_F(LoadingTest, AMissingMonsterPictureEndsTheGameAtItsTickNamingTheFile) {
-    // A program folder with the map but without the monster picture.
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "torvask-loading-no-monster";
+    // A program folder with the map but without the monster picture, of this
+    // process alone: other test runs on the machine make their own.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("torvask-loading-no-monster-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "Images");
     std::filesystem::copy_file(std::string(TORVASK_GAME_DIR) + "/Images/map.bmp", folder / "Images/map.bmp",
                                std::filesystem::copy_options::overwrite_existing);
