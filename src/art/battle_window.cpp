@@ -127,18 +127,7 @@ Image paintMonsterPortrait() {
 
 Image paintMonsterFireball() {
     Image img(15, 15, ArenaFloor);
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 15; ++x) {
-            const float d = std::hypot(float(x) - 7, float(y) - 7);
-            if (d <= 3.2f)
-                img.set(x, y, d <= 1.5f ? pal::White : pal::Flame);
-            else if (d <= 5.2f)
-                img.set(x, y, dither(pal::Ember, pal::Flame, (5.2f - d) / 2.5f, x, y));
-            else if (d <= 6.4f)
-                img.set(x, y, pal::Blood);
-            else if (d <= 7.5f && ditherThreshold(x, y) < 0.5f)
-                blend(img, x, y, pal::Ember, 0.5f);
-        }
+    glowBall(img, 7.5f, 7.5f, 4.6f, pal::Blood, pal::Ember);
     return img;
 }
 

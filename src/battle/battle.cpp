@@ -100,8 +100,8 @@ BATTLE::BATTLE() {
     redLabel(Label4, "100", TextAlign::Center);
     stretched(place(Image1, "Image1", Picture1, 7920, 7920, 615, 855), art::heroBattlePicture());
     stretched(place(Picture2, "Picture2", Picture1, 2520, 10680, 855, 855), art::healIcon());
-    stretched(place(Image3, "Image3", Picture1, 3480, 10680, 855, 825), Picture{});
-    stretched(place(Image4, "Image4", Picture1, 4440, 10680, 885, 915), Picture{});
+    stretched(place(Image3, "Image3", Picture1, 3480, 10680, 855, 825), art::electricBallIcon());
+    stretched(place(Image4, "Image4", Picture1, 4440, 10680, 885, 915), art::energyBallIcon());
     for (auto [shape, name, left] : {std::tuple{&Shape1, "Shape1", 2520.0f}, std::tuple{&Shape2, "Shape2", 3480.0f},
                                      std::tuple{&Shape3, "Shape3", 4440.0f}})
         redFrame(place(*shape, name, Picture1, left, 10680, 855, 855));
@@ -116,7 +116,7 @@ BATTLE::BATTLE() {
     Shape5.Visible.init(false);
     stretched(place(fireY, "fireY", Picture1, 7680, 7080, 1125, 720), art::electricBall());
     fireY.Visible.init(false);
-    stretched(place(Image8, "Image8", Picture1, 5400, 10680, 930, 915), Picture{});
+    stretched(place(Image8, "Image8", Picture1, 5400, 10680, 930, 915), art::waveShieldIcon());
     redFrame(place(Shape6, "Shape6", Picture1, 5400, 10680, 975, 855));
     place(sh, "sh", Picture1, 1080, 2400, 615, 255).Caption = "0";
     sh.Visible.init(false);
@@ -126,7 +126,7 @@ BATTLE::BATTLE() {
     Label6.Visible.init(false);
     place(xod, "xod", Picture1, 1080, 2760, 615, 255).Caption = "0";
     xod.Visible.init(false);
-    stretched(place(Image9, "Image9", Picture1, 6480, 10680, 930, 915), Picture{});
+    stretched(place(Image9, "Image9", Picture1, 6480, 10680, 930, 915), art::waveShieldIcon());
     redFrame(place(Shape7, "Shape7", Picture1, 6480, 10680, 975, 855));
     for (auto [key, name, left, caption] :
          {std::tuple{&Label7, "Label7", 3000.0f, "F1"}, std::tuple{&Label8, "Label8", 4080.0f, "F2"},

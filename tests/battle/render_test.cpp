@@ -21,16 +21,20 @@ protected:
         r.y += b.clientScreenY();
         return r;
     }
-    // How many pixels of a stretched picture's place show the picture.
-    int shown(const Image& screen, const BATTLE& b, const ImageBox& image) {
+    // The share of a stretched picture's place on the screen that shows the picture.
+    double shown(const Image& screen, const BATTLE& b, const ImageBox& image) {
         const PixelRect r = onScreen(b, image);
         const Image& picture = image.Picture.get().image();
-        int same = 0;
+        int same = 0, seen = 0;
         for (int y = 0; y < r.h; ++y)
-            for (int x = 0; x < r.w; ++x)
+            for (int x = 0; x < r.w; ++x) {
+                if (!PixelRect{0, 0, screen.width, screen.height}.contains(r.x + x, r.y + y)) continue;
+                ++seen;
                 same += rgbAt(screen, r.x + x, r.y + y) ==
-                        (picture.at((2 * x + 1) * picture.width / (2 * r.w), (2 * y + 1) * picture.height / (2 * r.h)) & 0xFFFFFFu);
-        return same;
+                        (picture.at((2 * x + 1) * picture.width / (2 * r.w), (2 * y + 1) * picture.height / (2 * r.h)) &
+                         0xFFFFFFu);
+            }
+        return double(same) / double(seen);
     }
 };
 
@@ -40,10 +44,9 @@ TEST_F(BattleRender, AtTheStartTheFightersIconsBarsAndLogStandWhereTheLayoutPuts
     render::savePng(screen, render::outputPath("battle-start"));
 
     // The monster near the top, the hero below it, the icons in their slots.
-    for (const ImageBox* image : {&b.Image5, &b.Image1, &b.Picture2, &b.Image7}) {
+    for (const ImageBox* image : {&b.Image5, &b.Image1, &b.Picture2, &b.Image3, &b.Image4, &b.Image8, &b.Image9, &b.Image7}) {
         SCOPED_TRACE(image->name());
-        const PixelRect r = onScreen(b, *image);
-        EXPECT_GT(shown(screen, b, *image), r.w * r.h * 9 / 10);
+        EXPECT_GT(shown(screen, b, *image), 0.9);
     }
     EXPECT_EQ(onScreen(b, b.Image5), (PixelRect{517, 141, 49, 65}));
     EXPECT_LT(onScreen(b, b.Image5).y + 65, onScreen(b, b.Image1).y);
@@ -77,8 +80,8 @@ TEST_F(BattleRender, AfterAFewTurnsTheBallsFlyTheShieldIsUpAndTheBarsHaveMoved) 
     Image screen = renderScreen(rt());
     render::savePng(screen, render::outputPath("battle-turns"));
 
-    EXPECT_GT(shown(screen, b, b.fireY), 75 * 48 * 9 / 10);
-    EXPECT_GT(shown(screen, b, b.Image6), 15 * 15 * 9 / 10);
+    EXPECT_GT(shown(screen, b, b.fireY), 0.9);
+    EXPECT_GT(shown(screen, b, b.Image6), 0.9);
     EXPECT_EQ(onScreen(b, b.Image6).y, 173);
 
     // The health bar filled to 60 %; the mana bar to 80 %: 50 after the
