@@ -155,6 +155,8 @@ TEST_F(TurnEngine, DefeatIsTakenAtTheMonstersTurnFromTheHealthBeforeItsBlow) {
         EXPECT_EQ(record.SP.Caption, c.experienceAfter);
         EXPECT_EQ(map.P1.Left, 2230.0f);
         EXPECT_EQ(map.P1.Top, 3240.0f);
+        EXPECT_EQ(map.pl.Left, 120.0f) << "the minimap's marker stays";
+        EXPECT_EQ(map.pl.Top, 360.0f);
         map.P1.Left = 1080;
         map.P1.Top = 5040;
     }
