@@ -14,7 +14,6 @@ namespace torvask {
 
 using namespace forms;
 
-
 namespace {
 
 // The heal runs its eight frames forwards and, without repeating the eighth,
