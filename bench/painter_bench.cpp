@@ -17,6 +17,7 @@
 #include "platform/painter.h"
 #include "platform/runtime.h"
 #include "state/pic.h"
+#include "town/city.h"
 #include "support/showcase.h"
 
 namespace {
@@ -114,5 +115,25 @@ void BM_Battle(benchmark::State& state) {
     framesAgainstCopies(state, screen.runtime);
 }
 BENCHMARK(BM_Battle)->Name("PainterFrame/Battle")->Unit(benchmark::kMicrosecond);
+
+// The town in front of the map, as the gate opens it.
+void BM_Town(benchmark::State& state) {
+    Screen screen;
+    forms::window<torvask::Form1>().Show();
+    forms::window<torvask::City>().Show();
+    framesAgainstCopies(state, screen.runtime);
+}
+BENCHMARK(BM_Town)->Name("PainterFrame/Town")->Unit(benchmark::kMicrosecond);
+
+// The shop opened from the town's market, on "Магия" at the list's end.
+void BM_Shop(benchmark::State& state) {
+    Screen screen;
+    forms::window<torvask::Form1>().Show();
+    auto& town = forms::window<torvask::City>();
+    town.Show();
+    town.Image6_Click();
+    framesAgainstCopies(state, screen.runtime);
+}
+BENCHMARK(BM_Shop)->Name("PainterFrame/Shop")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

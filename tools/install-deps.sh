@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Torvask need.
+# Installs the Debian packages that building, running and testing Torvask need;
+# with the argument "fuzz", also what the fuzz targets need (clang, libFuzzer).
 # Does nothing when all of them are present.
 set -euo pipefail
 packages=(
@@ -10,6 +11,9 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-triod-postnaja
   xvfb xdotool x11-apps imagemagick
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -133,6 +133,7 @@ Form1::Form1() {
     // Hidden: the shop and the battle, for trying them out.
     place(Command3, "Command3", *this, 12240, 0, 855, 375).Caption = "Command3";
     Command3.Visible.init(false);
+    Command3.Click = [this] { Command3_Click(); };
     place(Command4, "Command4", *this, 240, 120, 735, 255).Caption = "Command4";
     Command4.Visible.init(false);
     Command4.Click = [this] { Command4_Click(); };
@@ -272,6 +273,8 @@ void Form1::Command2_Click() {
     End();
 }
 
+void Form1::Command3_Click() { showShop(); }
+
 void Form1::Command4_Click() { showBattleWithTurns(); }
 
 void Form1::TimeGo_Timer() {
@@ -382,8 +385,8 @@ void Form1::Timer3_Timer() {
     }
 }
 
-// The town and the battle windows plug in here.
-void Form1::showTown() {}
-void Form1::showBattle() { torvask::showBattle(); }
+// The town and the battle open through their own entry points.
+void Form1::showTown() { ::torvask::showTown(); }
+void Form1::showBattle() { ::torvask::showBattle(); }
 
 }  // namespace torvask

@@ -20,6 +20,7 @@ public:
     void Form_KeyUp(int& KeyCode, int Shift) override;
     void Command1_Click();  // "About"
     void Command2_Click();  // "Выход"
+    void Command3_Click();  // hidden: the castle shop
     void Command4_Click();  // hidden: the battle with its turn engine on
 
     void TimeGo_Timer();  // respawn countdowns, then one walking step

@@ -11,8 +11,16 @@ FrameMetrics frameMetrics(WindowBorder border) {
         case WindowBorder::None: return {0, 0};
         case WindowBorder::FixedSingle: return {3, 18};
         case WindowBorder::Sizable: return {4, 18};
+        case WindowBorder::Thin: return {1, 0};
     }
     return {};
+}
+
+PixelRect closeBox(const PixelRect& outer, WindowBorder border) {
+    const FrameMetrics frame = frameMetrics(border);
+    if (frame.title == 0) return {};
+    const int size = frame.title - 5;
+    return {outer.x + outer.w - frame.border - 2 - size, outer.y + frame.border + 2, size, size};
 }
 
 Form::Form() : Control(ControlKind::Form), hwnd_(Runtime::current().nextHandle()) {
@@ -73,6 +81,16 @@ void Form::firstShow() {
             }
         }
     }
+}
+
+void Form::Show(Form& owner) {
+    owner_ = owner.weak_from_this();
+    Show();
+}
+
+Form* Form::owner() const {
+    std::shared_ptr<Form> owner = owner_.lock();
+    return owner && owner->loaded() ? owner.get() : nullptr;
 }
 
 void Form::SetFocus(Control& control) { ActiveControl = &control; }

@@ -11,7 +11,9 @@
 
 namespace forms {
 
-enum class WindowBorder { None = 0, FixedSingle = 1, Sizable = 2 };
+// Thin: a fixed one-pixel frame with no title bar, as a fixed-single window
+// without caption and window buttons shows.
+enum class WindowBorder { None = 0, FixedSingle = 1, Sizable = 2, Thin = 6 };
 enum class StartPosition { Manual = 0, CenterScreen = 2, WindowsDefault = 3 };
 
 // Thickness in pixels of a window's border and title bar, as the painter
@@ -21,6 +23,12 @@ struct FrameMetrics {
     int title = 0;
 };
 FrameMetrics frameMetrics(WindowBorder border);
+// The close button at the right end of a window's title bar, in the same
+// pixels as the window's outer rectangle; empty for a window without a title bar.
+PixelRect closeBox(const PixelRect& outer, WindowBorder border);
+
+// Why a window is asked to close (the second argument of Form_QueryUnload).
+constexpr int vbFormControlMenu = 0;
 
 class Form : public Control, public std::enable_shared_from_this<Form> {
 public:
@@ -50,12 +58,21 @@ public:
     // Shows the window in front, modeless; the caller goes on at once.
     // Setting Visible to true does the same.
     void Show();
+    // The same, shown from another window: while both are visible it stays
+    // in front of its owner, even when the owner comes to the front again.
+    // Unloading the owner leaves it where it is.
+    void Show(Form& owner);
+    // The window it was last shown from, while that window is loaded.
+    Form* owner() const;
     void Hide() { Visible = false; }
     // The control that has the keyboard focus, if any.
     Control* ActiveControl = nullptr;
     void SetFocus(Control& control);
 
     virtual void Form_Load() {}
+    // A close request from the system (the title bar's close button, Alt+F4):
+    // setting Cancel keeps the window loaded; left at 0, the window unloads.
+    virtual void Form_QueryUnload(int& Cancel, int UnloadMode) {}
     virtual void Form_KeyDown(int& KeyCode, int Shift) {}
     virtual void Form_KeyUp(int& KeyCode, int Shift) {}
 
@@ -89,6 +106,7 @@ private:
     bool loaded_ = true;
     bool everShown_ = false;
     std::vector<Control*> all_;
+    std::weak_ptr<Form> owner_;
 };
 
 }  // namespace forms

@@ -15,35 +15,43 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/ffmpeg_ptr.h"
 
 namespace forms {
 
-namespace {
-
-// No screen is larger; it also keeps a frame's allocation sane.
-constexpr double kMaxExtent = 16384;
-
-struct Clip {
+struct OpenClip {
     InputPtr format;
     CodecPtr codec;
     ScalerPtr scaler;
     const AVStream* stream = nullptr;
     std::uintptr_t parent = 0;
+    int frameW = 0, frameH = 0;       // a frame's size, as the header gives it
     int x = 0, y = 0, w = 0, h = 0;  // where frames go in the parent's inner area
     double frameMs = 0;               // one frame's time at the clip's own rate
+    double lengthMs = -1;             // the clip's length as its header gives it; -1 when it does not
     bool playing = false;
     bool ended = false;                 // played to its end, or failed on the way
     std::uint32_t outcome = mci::Ok;    // what that play returned
     bool closed = false;
 };
 
-MovieHost* host = nullptr;
-// Keyed by the lower-case name. Shared so that a close during the play wait
+namespace {
+
+// No screen is larger; it also keeps a frame's allocation sane.
+constexpr double kMaxExtent = 16384;
+// A clip whose frames are due further apart than this, or later than this
+// after the length its header gives, is damaged: a changed word of its
+// header, not a film to wait hours for.
+constexpr double kMaxFrameGapMs = 10000;
+constexpr double kMaxOverrunMs = 1000;
+
+
+// Clips are kept by the host, shared so that a close during the play wait
 // leaves the playing loop a live clip to notice `closed` on.
-std::map<std::string, std::shared_ptr<Clip>> clips;
+MovieHost* host = nullptr;
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -85,26 +93,45 @@ bool parsePixels(std::string_view text, double low, int& value) {
     return true;
 }
 
-std::shared_ptr<Clip> find(std::string_view alias) {
-    auto it = clips.find(lower(alias));
-    return it == clips.end() ? nullptr : it->second;
+std::shared_ptr<OpenClip> find(std::string_view alias) {
+    if (!host) return nullptr;
+    auto it = host->openClips.find(lower(alias));
+    return it == host->openClips.end() ? nullptr : it->second;
 }
 
-bool parentExists(const Clip& clip) { return host && host->windowExists(clip.parent); }
+bool parentExists(const OpenClip& clip) { return host && host->windowExists(clip.parent); }
 
 double rateMs(AVRational rate) { return rate.num > 0 && rate.den > 0 ? 1000.0 * rate.den / rate.num : 0; }
 
 // Opens the file as an AVI clip and readies the decoder of its video stream.
-std::uint32_t load(Clip& clip, const std::string& path) {
+std::uint32_t load(OpenClip& clip, const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || ::access(path.c_str(), R_OK) != 0)
         return mci::FileNotFound;
 
     AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return mci::NotAvi;
+    // Only the AVI reader ever sees the file: no guessing among other formats.
+    if (avformat_open_input(&raw, path.c_str(), av_find_input_format("avi"), nullptr) < 0) return mci::NotAvi;
     clip.format.reset(raw);
-    if (std::strcmp(raw->iformat->name, "avi") != 0) return mci::NotAvi;
-    if (avformat_find_stream_info(raw, nullptr) < 0) return mci::DamagedClip;
+
+    // Frames have the size the header gives, no side beyond any screen's, and
+    // no decoder, not even the one that looks at the first frames here,
+    // allocates much more for them: a few damaged bytes could ask it for
+    // gigabytes. (Its scratch buffers need room beyond the picture.)
+    auto sizeOk = [](int w, int h) { return w > 0 && h > 0 && w <= kMaxExtent && h <= kMaxExtent; };
+    auto pixelLimit = [&](int w, int h) {
+        return sizeOk(w, h) ? std::max<std::int64_t>(4 * std::int64_t(w) * h, 1 << 20) : 1 << 20;
+    };
+    std::vector<std::pair<int, int>> declared;
+    std::vector<AVDictionary*> probing(raw->nb_streams, nullptr);
+    for (unsigned i = 0; i < raw->nb_streams; ++i) {
+        const AVCodecParameters& stream = *raw->streams[i]->codecpar;
+        declared.emplace_back(stream.width, stream.height);
+        av_dict_set_int(&probing[i], "max_pixels", pixelLimit(stream.width, stream.height), 0);
+    }
+    const int probed = avformat_find_stream_info(raw, probing.data());
+    for (AVDictionary*& options : probing) av_dict_free(&options);
+    if (probed < 0) return mci::DamagedClip;
 
     const AVCodec* decoder = nullptr;
     int index = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -113,22 +140,30 @@ std::uint32_t load(Clip& clip, const std::string& path) {
     for (unsigned i = 0; i < raw->nb_streams; ++i)
         if (int(i) != index) raw->streams[i]->discard = AVDISCARD_ALL;
     clip.stream = raw->streams[index];
+    if (std::size_t(index) >= declared.size()) return mci::DamagedClip;
+    std::tie(clip.frameW, clip.frameH) = declared[std::size_t(index)];
+    if (!sizeOk(clip.frameW, clip.frameH)) return mci::DamagedClip;
 
     clip.codec.reset(avcodec_alloc_context3(decoder));
     if (!clip.codec || avcodec_parameters_to_context(clip.codec.get(), clip.stream->codecpar) < 0)
         return mci::UnsupportedCodec;
     // A damaged frame is an error, not something to conceal.
     clip.codec->err_recognition |= AV_EF_EXPLODE;
+    clip.codec->max_pixels = pixelLimit(clip.frameW, clip.frameH);
     if (avcodec_open2(clip.codec.get(), decoder, nullptr) < 0) return mci::UnsupportedCodec;
-    if (clip.codec->width <= 0 || clip.codec->height <= 0) return mci::DamagedClip;
+    if (clip.codec->width != clip.frameW || clip.codec->height != clip.frameH) return mci::DamagedClip;
 
     // An AVI stream's time base is its frame period.
     clip.frameMs = rateMs(clip.stream->avg_frame_rate);
     if (clip.frameMs <= 0) clip.frameMs = rateMs(av_inv_q(clip.stream->time_base));
-    if (clip.frameMs <= 0) return mci::DamagedClip;
+    if (!(clip.frameMs > 0 && clip.frameMs <= kMaxFrameGapMs)) return mci::DamagedClip;
+    if (clip.stream->duration != AV_NOPTS_VALUE && clip.stream->duration > 0)
+        clip.lengthMs = double(clip.stream->duration) * 1000.0 * av_q2d(clip.stream->time_base);
+    else if (raw->duration != AV_NOPTS_VALUE && raw->duration > 0)
+        clip.lengthMs = double(raw->duration) * 1000.0 / AV_TIME_BASE;
 
-    clip.w = std::min(clip.codec->width, int(kMaxExtent));
-    clip.h = std::min(clip.codec->height, int(kMaxExtent));
+    clip.w = clip.frameW;
+    clip.h = clip.frameH;
     return mci::Ok;
 }
 
@@ -167,10 +202,10 @@ std::uint32_t open(const std::vector<std::string_view>& args) {
     if (find(alias)) return mci::AliasInUse;
     if (!host || !host->windowExists(parent)) return mci::NoParentWindow;
 
-    auto clip = std::make_shared<Clip>();
+    auto clip = std::make_shared<OpenClip>();
     clip->parent = parent;
     if (std::uint32_t rc = load(*clip, std::string(args[1]))) return rc;
-    clips[lower(alias)] = std::move(clip);
+    host->openClips[lower(alias)] = std::move(clip);
     return mci::Ok;
 }
 
@@ -192,7 +227,7 @@ std::uint32_t put(const std::vector<std::string_view>& args) {
 }
 
 // Scales a decoded frame to the put rectangle as 0xAARRGGBB pixels.
-bool scale(Clip& clip, const AVFrame& frame, Picture& out) {
+bool scale(OpenClip& clip, const AVFrame& frame, Picture& out) {
     clip.scaler.reset(sws_getCachedContext(clip.scaler.release(), frame.width, frame.height,
                                            AVPixelFormat(frame.format), clip.w, clip.h, AV_PIX_FMT_RGB32,
                                            SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -208,7 +243,7 @@ bool scale(Clip& clip, const AVFrame& frame, Picture& out) {
 
 // Decodes the video stream from where it stands to its end, showing each
 // frame at start + its time; returns once the last frame's time is over.
-std::uint32_t playToEnd(Clip& clip) {
+std::uint32_t playToEnd(OpenClip& clip) {
     PacketPtr packet(av_packet_alloc());
     FramePtr frame(av_frame_alloc());
     if (!packet || !frame) return mci::DamagedClip;
@@ -217,14 +252,20 @@ std::uint32_t playToEnd(Clip& clip) {
     const std::int64_t firstTick = clip.stream->start_time == AV_NOPTS_VALUE ? 0 : clip.stream->start_time;
     std::int64_t shown = 0;
     double endMs = 0;
+    double lastAt = 0;
     bool draining = false;
 
     while (true) {
         int rc = avcodec_receive_frame(clip.codec.get(), frame.get());
         if (rc == 0) {
             if (frame->decode_error_flags || (frame->flags & AV_FRAME_FLAG_CORRUPT)) return mci::DamagedClip;
+            if (frame->width != clip.frameW || frame->height != clip.frameH) return mci::DamagedClip;
             std::int64_t tick = frame->best_effort_timestamp;
-            double at = tick == AV_NOPTS_VALUE ? double(shown) * clip.frameMs : double(tick - firstTick) * msPerTick;
+            double at = tick == AV_NOPTS_VALUE ? double(shown) * clip.frameMs
+                                               : (double(tick) - double(firstTick)) * msPerTick;
+            if (!(at <= lastAt + kMaxFrameGapMs) || (clip.lengthMs >= 0 && at > clip.lengthMs + kMaxOverrunMs))
+                return mci::DamagedClip;
+            lastAt = std::max(lastAt, at);
             Picture picture;
             if (!scale(clip, *frame, picture)) return mci::DamagedClip;
             host->waitUntil(start + at);
@@ -267,9 +308,14 @@ std::uint32_t play(const std::vector<std::string_view>& args) {
     if (clip->playing) return mci::ClipBusy;
     if (!parentExists(*clip)) return mci::NoParentWindow;
     if (clip->ended) return clip->outcome;
-    clip->playing = true;
+    // The wait may unwind when the program ends meanwhile; the clip stays
+    // open, no longer playing, until it is closed or its host goes.
+    struct Playing {
+        OpenClip& clip;
+        explicit Playing(OpenClip& c) : clip(c) { clip.playing = true; }
+        ~Playing() { clip.playing = false; }
+    } playing(*clip);
     clip->outcome = playToEnd(*clip);
-    clip->playing = false;
     clip->ended = true;
     return clip->outcome;
 }
@@ -278,10 +324,11 @@ std::uint32_t play(const std::vector<std::string_view>& args) {
 std::uint32_t close(const std::vector<std::string_view>& args) {
     if (args.size() < 2) return mci::MissingParameter;
     if (args.size() > 2) return mci::BadParameter;
-    auto it = clips.find(lower(args[1]));
-    if (it == clips.end()) return mci::UnknownAlias;
-    std::shared_ptr<Clip> clip = std::move(it->second);
-    clips.erase(it);
+    if (!host) return mci::UnknownAlias;
+    auto it = host->openClips.find(lower(args[1]));
+    if (it == host->openClips.end()) return mci::UnknownAlias;
+    std::shared_ptr<OpenClip> clip = std::move(it->second);
+    host->openClips.erase(it);
     clip->closed = true;
     if (parentExists(*clip)) host->clearMovieFrame(clip->parent);
     return mci::Ok;

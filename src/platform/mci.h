@@ -12,10 +12,15 @@
 // GetShortPathNameA first. Clips are decoded with FFmpeg and their frames
 // handed to the MovieHost, which shows them in the parent window.
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "platform/image.h"
 
 namespace forms {
+
+struct OpenClip;
 
 class MovieHost {
 public:
@@ -30,6 +35,11 @@ public:
     // screen painted until the clock reaches `ms` (headless: the clock just jumps there).
     virtual double nowMs() = 0;
     virtual void waitUntil(double ms) = 0;
+
+    // The clips opened in this host's windows, by lower-case name. They are
+    // the host's: whatever way its runtime ends, they close with it, and a
+    // later runtime starts with none.
+    std::map<std::string, std::shared_ptr<OpenClip>> openClips;
 };
 
 // The host that open, play and close talk to; null (the start) means no window exists.

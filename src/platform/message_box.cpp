@@ -99,6 +99,11 @@ void MessageBoxForm::Form_KeyDown(int& KeyCode, int Shift) {
     }
 }
 
+void MessageBoxForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    Cancel = 1;
+    close();
+}
+
 void MessageBoxForm::close() {
     closed = true;
     Hide();

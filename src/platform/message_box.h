@@ -16,6 +16,8 @@ public:
     bool closed = false;
 
     void Form_KeyDown(int& KeyCode, int Shift) override;
+    // Closed through the system, the box closes as its OK does.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
     void close();

@@ -283,6 +283,10 @@ void Painter::drawWindow(const Form& form, bool active, int x, int y) {
 void Painter::paintFrame(const Form& form, bool active, const PixelRect& outer) {
     const FrameMetrics metrics = frameMetrics(form.BorderStyle);
     if (metrics.border == 0) return;
+    if (form.BorderStyle == WindowBorder::Thin) {
+        canvas_->outline(outer, sys::WindowFrame);
+        return;
+    }
     canvas_->fill(outer, sys::ButtonFace);
     canvas_->raised(outer);
     if (metrics.title == 0) return;
@@ -305,8 +309,17 @@ void Painter::paintFrame(const Form& form, bool active, const PixelRect& outer) 
         canvas_->pop();
         textX = title.x + 20;
     }
+    const PixelRect close = closeBox(outer, form.BorderStyle);
     paintText(form.Caption, captionFont(), active ? sys::CaptionText : sys::InactiveCaptionText,
-              {textX, title.y, title.x + title.w - textX, title.h}, TextAlign::LeftJustify, false, true);
+              {textX, title.y, close.x - 2 - textX, title.h}, TextAlign::LeftJustify, false, true);
+    // The close button: a raised square with a cross.
+    canvas_->fill(close, sys::ButtonFace);
+    canvas_->raised(close);
+    const int cx = close.x + close.w / 2 - 1, cy = close.y + close.h / 2 - 1;
+    for (int k = -3; k <= 3; ++k) {
+        canvas_->fill({cx + k, cy + k, 2, 1}, sys::ButtonText);
+        canvas_->fill({cx + k, cy - k, 2, 1}, sys::ButtonText);
+    }
 }
 
 void Painter::paintChildren(const Control& container) {

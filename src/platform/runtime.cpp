@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/message_box.h"
 #include "platform/movie_host.h"
@@ -76,9 +77,16 @@ void Runtime::unload(Form& form) {
         }
     }
     if (pressed_ && pressed_->form() == &form) pressed_ = nullptr;
+    if (closing_ == &form) closing_ = nullptr;
     if (hovered_ && hovered_->form() == &form) hovered_ = nullptr;
     if (drag_.form == &form) drag_.form = nullptr;
     invalidate();
+}
+
+std::vector<Form*> Runtime::loadedWindows() const {
+    std::vector<Form*> out;
+    for (const auto& [type, form] : windows_) out.push_back(form.get());
+    return out;
 }
 
 Form* Runtime::activeWindow() const {
@@ -95,8 +103,32 @@ void Runtime::bringToFront(Form& form) {
     if (!modal_.empty() && modal_.back() != &form) {
         insertAt = std::find(zOrder_.begin(), zOrder_.end(), modal_.front());
     }
-    zOrder_.insert(insertAt, &form);
+    insertAt = zOrder_.insert(insertAt, &form) + 1;
+    // Windows shown from it, and those shown from them, follow it in the
+    // order they had.
+    auto ownedBy = [&](const Form* window) {
+        for (const Form* owner = window->owner(); owner; owner = owner->owner())
+            if (owner == &form) return true;
+        return false;
+    };
+    std::vector<Form*> owned;
+    for (Form* window : zOrder_)
+        if (ownedBy(window)) owned.push_back(window);
+    for (Form* window : owned) {
+        auto at = std::find(zOrder_.begin(), zOrder_.end(), window);
+        if (at < insertAt) --insertAt;
+        zOrder_.erase(at);
+        insertAt = zOrder_.insert(insertAt, window) + 1;
+    }
     invalidate();
+}
+
+void Runtime::requestClose(Form& form) {
+    dispatch(&form, [&] {
+        int cancel = 0;
+        form.Form_QueryUnload(cancel, vbFormControlMenu);
+        if (cancel == 0 && form.loaded()) unload(form);
+    });
 }
 
 void Runtime::removeFromScreen(Form& form) {
@@ -307,6 +339,12 @@ void Runtime::dragWindow(int x, int y) {
 void Runtime::keyDown(int keyCode, int shift) {
     Form* form = activeWindow();
     if (!form) return;
+    // Alt+F4 asks a window with a title bar to close.
+    constexpr int F4 = 115, Alt = 4;
+    if (keyCode == F4 && (shift & Alt) && frameMetrics(form->BorderStyle).title > 0) {
+        requestClose(*form);
+        return;
+    }
     dispatch(form, [&] {
         int code = keyCode;
         if (form->KeyPreview) form->Form_KeyDown(code, shift);
@@ -347,6 +385,10 @@ void Runtime::mouseDown(int x, int y) {
     // The title bar moves the window, a sizable window's border resizes it.
     FrameMetrics frame = frameMetrics(form->BorderStyle);
     int clientTop = form->clientScreenY();
+    if (closeBox(screenRect(*form), form->BorderStyle).contains(x, y)) {
+        closing_ = form;
+        return;
+    }
     int edges = sizingEdgesAt(x, y);
     if (edges || (frame.title > 0 && y < clientTop && y >= clientTop - frame.title)) {
         drag_ = {form, edges, x, y, screenRect(*form)};
@@ -369,6 +411,11 @@ void Runtime::mouseDown(int x, int y) {
 void Runtime::mouseUp(int x, int y) {
     mouseMove(x, y);
     drag_.form = nullptr;
+    if (Form* closing = std::exchange(closing_, nullptr)) {
+        if (windowAt(x, y) == closing && closeBox(screenRect(*closing), closing->BorderStyle).contains(x, y))
+            requestClose(*closing);
+        return;
+    }
     Control* target = pressed_;
     pressed_ = nullptr;
     if (!target) return;

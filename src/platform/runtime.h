@@ -59,12 +59,19 @@ public:
     }
     template <class F>
     bool isLoaded() const { return windows_.count(typeid(F)) != 0; }
+    // Every loaded window, shown or hidden, in no particular order.
+    std::vector<Form*> loadedWindows() const;
     void unload(Form& form);
     // Visible windows from the bottom to the top of the screen.
     const std::vector<Form*>& zOrder() const { return zOrder_; }
     // The window that receives keys: the modal one, else the frontmost.
     Form* activeWindow() const;
+    // Puts a window in front; the visible windows shown from it come along
+    // and stay in front of it.
     void bringToFront(Form& form);
+    // Asks a window to close as the system does: it may cancel in its
+    // Form_QueryUnload, else it unloads.
+    void requestClose(Form& form);
     void removeFromScreen(Form& form);
 
     // ----- clock and timers
@@ -186,6 +193,7 @@ private:
     std::uint64_t paintGeneration_ = 0;
     int mouseX_ = -1, mouseY_ = -1;
     Control* pressed_ = nullptr;      // the control the mouse went down on
+    Form* closing_ = nullptr;         // the window whose close button the mouse went down on
     // A window moved by its title bar (no edges) or resized by its border.
     struct WindowDrag {
         Form* form = nullptr;

@@ -112,6 +112,11 @@ pic::pic() {
 
 void pic::Form_Load() { FormWindowHook(*this); }
 
+void pic::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    Cancel = 1;
+    Visible = false;
+}
+
 void pic::Command1_Click() {
     Hide();
     setBattleVisible();

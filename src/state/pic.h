@@ -11,6 +11,8 @@ class pic : public forms::Form {
 public:
     pic();
     void Form_Load() override;
+    // The record lasts the run: a close through the system only hides the window.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Command1_Click();  // "Закрыть"
     void Command2_Click();  // "->": ten more experience points
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,35 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Little-endian fields of a BMP header.
+std::string le(std::uint64_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// A BMP file with a 40-byte info header: what the header says, then the
+// palette (4 bytes a colour) and the pixel data as given.
+std::string bmpFile(std::int32_t width, std::int32_t height, int bpp, int compression, const std::string& palette,
+                    const std::string& data) {
+    const std::string info = le(40, 4) + le(std::uint32_t(width), 4) + le(std::uint32_t(height), 4) + le(1, 2) +
+                             le(std::uint64_t(bpp), 2) + le(std::uint64_t(compression), 4) + le(data.size(), 4) +
+                             le(2835, 4) + le(2835, 4) + le(palette.size() / 4, 4) + le(0, 4);
+    const std::size_t offset = 14 + info.size() + palette.size();
+    return "BM" + le(offset + data.size(), 4) + le(0, 4) + le(offset, 4) + info + palette + data;
+}
+
+// The 12-byte header of the oldest BMPs, with 16-bit sizes.
+std::string coreBmpFile(std::uint16_t width, std::uint16_t height, int bpp, const std::string& data) {
+    const std::string info = le(12, 4) + le(width, 2) + le(height, 2) + le(1, 2) + le(std::uint64_t(bpp), 2);
+    const std::string palette = bpp <= 8 ? std::string(3u << bpp, '\0') : std::string();
+    const std::size_t offset = 14 + info.size() + palette.size();
+    return "BM" + le(offset + data.size(), 4) + le(0, 4) + le(offset, 4) + info + palette + data;
+}
+
+constexpr int kRgb = 0, kRle8 = 1, kRle4 = 2;
+const std::string kTwoColours = le(0x000000, 4) + le(0xFF8000, 4);
 
 class ImageFiles : public ::testing::Test {
 protected:
@@ -78,6 +108,57 @@ TEST_F(ImageFiles, UnreadableFilesAreError481NamingTheFile) {
     for (const char* name : {"truncated.bmp", "header-only.bmp", "garbage.bmp", "empty.bmp"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(loadError(file(name)), std::make_pair(481, "Invalid picture: '" + file(name) + "'"));
+    }
+}
+
+// Nothing may be allocated for pixels the file cannot hold: each of these
+// headers claims far more than its few bytes.
+TEST_F(ImageFiles, AHeaderThatLiesAboutThePicturesSizeIsError481) {
+    const std::string endOfPicture = le(0x0100, 2);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"rle8-20000-square.bmp", bmpFile(20000, 20000, 8, kRle8, kTwoColours, endOfPicture)},
+        {"rle8-16384-square.bmp", bmpFile(16384, 16384, 8, kRle8, kTwoColours, endOfPicture)},
+        {"rle4-wide.bmp", bmpFile(16384, 4000, 4, kRle4, kTwoColours, std::string(64, '\x10') + endOfPicture)},
+        {"rle8-too-wide.bmp", bmpFile(600000000, 1, 8, kRle8, kTwoColours, endOfPicture)},
+        {"rgb24-16000-square.bmp", bmpFile(16000, 16000, 24, kRgb, "", std::string(60, 'x'))},
+        {"rgb24-tall.bmp", bmpFile(4, 1 << 30, 24, kRgb, "", std::string(48, 'x'))},
+        {"rgb32-wider-than-any.bmp", bmpFile(16385, 1, 32, kRgb, "", std::string(16385 * 4, 'x'))},
+        {"rgb24-top-down-most-negative.bmp", bmpFile(1, INT32_MIN, 24, kRgb, "", std::string(4, 'x'))},
+        {"rgb1-last-row-short.bmp", bmpFile(64, 3, 1, kRgb, kTwoColours, std::string(8 * 3 - 1, 'x'))},
+        {"core-65535-square.bmp", coreBmpFile(65535, 65535, 1, std::string(16, 'x'))},
+        {"offset-past-the-end.bmp", [] {
+             std::string b = bmpFile(2, 2, 24, kRgb, "", std::string(16, 'x'));
+             b.replace(10, 4, le(0xFFFFFF00u, 4));
+             return b;
+         }()},
+        {"rle8-on-24-bits.bmp", bmpFile(4, 1, 24, kRle8, "", le(0x0004, 2) + endOfPicture)},
+        {"jpeg-inside.bmp", bmpFile(4, 4, 24, 4, "", std::string(64, 'x'))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file(c.name), c.bytes);
+        EXPECT_EQ(loadError(file(c.name)), std::make_pair(481, "Invalid picture: '" + file(c.name) + "'"));
+    }
+}
+
+// Within those rules every form of the format still loads: compressed,
+// top-down and palette pictures.
+TEST_F(ImageFiles, CompressedTopDownAndPalettePicturesLoad) {
+    // Two rows of four: a run of colour 1 under a run of colour 0, then the end.
+    const std::string rle8 = le(0x0104, 2) + le(0x0000, 2) + le(0x0004, 2) + le(0x0000, 2) + le(0x0100, 2);
+    writeBytes(file("rle8.bmp"), bmpFile(4, 2, 8, kRle8, kTwoColours, rle8));
+    // The same picture top-down, uncompressed, one byte a pixel (rows padded to 4).
+    writeBytes(file("top-down.bmp"), bmpFile(4, -2, 8, kRgb, kTwoColours, std::string(4, '\0') + std::string(4, '\1')));
+    for (const char* name : {"rle8.bmp", "top-down.bmp"}) {
+        SCOPED_TRACE(name);
+        const forms::Picture picture = forms::LoadPicture(file(name));
+        ASSERT_EQ(picture.width(), 4);
+        ASSERT_EQ(picture.height(), 2);
+        EXPECT_EQ(picture.image().at(3, 0), 0xFF000000u);
+        EXPECT_EQ(picture.image().at(0, 1), 0xFFFF8000u);
     }
 }
 

@@ -288,6 +288,82 @@ TEST_F(Mci, BrokenFilesEndWithAnErrorCode) {
     EXPECT_EQ(playAsTheGameDoes(good), mci::Ok);  // nothing of the failures stays behind
 }
 
+// One word of the stream header changed: the frames fall due hours or years
+// apart, or long after the length the header gives. The play must neither
+// wait for them nor show them.
+TEST_F(Mci, AClipWhoseFrameTimesAreImplausibleIsDamagedAndNotWaitedFor) {
+    // Three seconds: 30 frames at 10 a second.
+    const fs::path good = dir_ / "three seconds.avi";
+    ASSERT_TRUE(writeAviClip(good.string(), 16, 16, 10, 30, [](int i) { return Image(16, 16, 0xFF000000u | rgb(i * 8, 0, 0)); }));
+    const std::vector<char> bytes = bytesOf(good);
+    const std::string strh = "strh";
+    const auto header = std::search(bytes.begin(), bytes.end(), strh.begin(), strh.end());
+    ASSERT_NE(header, bytes.end());
+    const std::size_t fields = std::size_t(header - bytes.begin()) + 8;
+    // Offsets in the stream header: the time scale (the rate is 10) and the length in frames.
+    constexpr std::size_t kScale = 20, kLength = 32;
+    const struct {
+        const char* name;
+        std::size_t field;
+        std::uint32_t value;
+    } cases[] = {
+        {"a frame every 10000 s", kScale, 100000},
+        {"a frame every 13 years", kScale, 0xFFFFFFFFu},
+        {"a frame every 11 s", kScale, 110},
+        {"one frame long", kLength, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> damaged = bytes;
+        for (int i = 0; i < 4; ++i) damaged[fields + c.field + std::size_t(i)] = char(c.value >> (8 * i) & 0xFF);
+        const fs::path path = dir_ / (std::string(c.name) + ".avi");
+        writeBytes(path, damaged);
+        host_.shown.clear();
+        const double start = host_.clock;
+        EXPECT_EQ(playAsTheGameDoes(path), mci::DamagedClip);
+        EXPECT_LT(host_.shown.size(), 30u);
+        EXPECT_LE(host_.clock - start, 11000.0) << "waited for a frame that was never due";
+    }
+    // At a tenth of its speed the clip is slow, not damaged: 3 s of frames become 30.
+    std::vector<char> slow = bytes;
+    slow[fields + kScale] = 10;
+    writeBytes(dir_ / "slow.avi", slow);
+    host_.shown.clear();
+    const double start = host_.clock;
+    EXPECT_EQ(playAsTheGameDoes(dir_ / "slow.avi"), mci::Ok);
+    EXPECT_EQ(host_.shown.size(), 30u);
+    EXPECT_DOUBLE_EQ(host_.clock - start, 30000.0);
+}
+
+// The header says 8 x 8 (or 16384 wide) while the frames inside are 16 x 16:
+// frames of another size than the clip's own are damage. A few bytes of
+// frame data may otherwise unpack into frames of hundreds of megabytes.
+TEST_F(Mci, FramesOfAnotherSizeThanTheHeaderGivesAreDamage) {
+    const std::vector<char> bytes = bytesOf(writeTestClip());
+    const std::string strf = "strf";
+    const auto format = std::search(bytes.begin(), bytes.end(), strf.begin(), strf.end());
+    ASSERT_NE(format, bytes.end());
+    // The stream format's picture header: its width, then its height.
+    const std::size_t width = std::size_t(format - bytes.begin()) + 8 + 4, height = width + 4;
+    const struct {
+        const char* name;
+        std::uint32_t w, h;
+    } cases[] = {{"eight square", 8, 8}, {"wider than any screen", 16385, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> damaged = bytes;
+        for (int i = 0; i < 4; ++i) {
+            damaged[width + std::size_t(i)] = char(c.w >> (8 * i) & 0xFF);
+            damaged[height + std::size_t(i)] = char(c.h >> (8 * i) & 0xFF);
+        }
+        const fs::path path = dir_ / (std::string(c.name) + ".avi");
+        writeBytes(path, damaged);
+        host_.shown.clear();
+        EXPECT_EQ(playAsTheGameDoes(path), mci::DamagedClip);
+        EXPECT_TRUE(host_.shown.empty());
+    }
+}
+
 TEST_F(Mci, AFailedOpenLeavesTheNameFree) {
     fs::path clip = writeTestClip();
     EXPECT_EQ(send(openCommand(shortPath(clip), 999)), mci::NoParentWindow);

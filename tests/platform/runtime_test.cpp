@@ -224,14 +224,11 @@ TEST_F(RuntimeTest, EndStopsAtOnceWithStatusZero) {
     EXPECT_EQ(form.ticks, 1);
 }
 
-// A backend where a person answers message boxes: keys are queued input.
-struct InteractiveHeadless : HeadlessBackend {
-    bool interactive() const override { return true; }
-};
-
 TEST(MessageBox, IsAModalNestedLoopOtherTimersTickAndInputGoesOnlyToTheBox) {
-    auto backend = std::make_unique<InteractiveHeadless>();
-    InteractiveHeadless* input = backend.get();
+    // A person answers message boxes: keys are queued input.
+    auto backend = std::make_unique<HeadlessBackend>();
+    backend->person = true;
+    HeadlessBackend* input = backend.get();
     Runtime runtime(std::move(backend));
     Counter& form = window<Counter>();
     form.KeyPreview = true;
@@ -259,6 +256,32 @@ TEST(MessageBox, IsAModalNestedLoopOtherTimersTickAndInputGoesOnlyToTheBox) {
     EXPECT_EQ(othersAtOpen, 2) << "the box stands in front of the form";
     EXPECT_TRUE(form.keysDown.empty());
     EXPECT_EQ(runtime.zOrder().size(), 1u);
+}
+
+// Closing the game while a message box waits ends it as an orderly exit:
+// the waiting handler goes no further, the box is gone with the windows, and
+// the display is the desktop's again.
+TEST(MessageBox, ClosingTheGameWhileABoxWaitsEndsInOrder) {
+    auto backend = std::make_unique<HeadlessBackend>();
+    backend->person = true;
+    backend->device = [](double nowMs, std::vector<InputEvent>& out) {
+        if (nowMs >= 100) out.push_back({InputEvent::Quit});
+    };
+    Runtime runtime(std::move(backend));
+    ASSERT_TRUE(runtime.changeDisplayMode(1024, 768));
+    Counter& form = window<Counter>();
+    form.Show();
+    bool returned = false;
+    form.Command1.Click = [&] {
+        MsgBox("Уровень повышен", vbInformation);
+        returned = true;
+    };
+    runtime.click(20, 20);
+    EXPECT_FALSE(returned);
+    EXPECT_TRUE(runtime.ended());
+    EXPECT_EQ(runtime.exitCode(), 0);
+    EXPECT_EQ(runtime.activeWindow(), nullptr);
+    EXPECT_EQ(runtime.displayMode(), runtime.desktopMode());
 }
 
 TEST_F(RuntimeTest, DisplaySettingsEnumerateByIndexAndChangeByFieldMask) {
@@ -474,3 +497,100 @@ TEST(MainLoop, SleepsUntilTheNextTimerIsDueRatherThanEveryQuantum) {
 }
 
 }  // namespace
+
+namespace {
+
+// A titled window that counts the close requests it gets, and may refuse them.
+struct Closable : Form {
+    int requests = 0;
+    bool refuse = false;
+    Closable() {
+        BorderStyle = WindowBorder::FixedSingle;
+        StartUpPosition = StartPosition::Manual;
+        setClientSize(3000, 2250);
+        Left = 1500;
+        Top = 1500;
+    }
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+        ++requests;
+        EXPECT_EQ(UnloadMode, vbFormControlMenu);
+        if (refuse) {
+            Cancel = 1;
+            Hide();
+        }
+    }
+};
+
+struct Owned : Form {
+    Owned() {
+        StartUpPosition = StartPosition::Manual;
+        setClientSize(1500, 1500);
+    }
+};
+
+class WindowsTest : public HeadlessTest {};
+
+TEST_F(WindowsTest, ASystemCloseUnloadsUnlessTheWindowCancelsIt) {
+    Closable& form = window<Closable>();
+    form.Show();
+    const PixelRect close = closeBox({100, 100, toPixels(form.Width), toPixels(form.Height)}, form.BorderStyle);
+    ASSERT_FALSE(close.empty());
+    rt().click(close.x + 2, close.y + 2);
+    EXPECT_FALSE(rt().isLoaded<Closable>());
+
+    Closable& refusing = window<Closable>();
+    refusing.refuse = true;
+    refusing.Show();
+    rt().click(close.x + 2, close.y + 2);  // the close button
+    rt().keyDown(115, 4);                  // Alt+F4, though hidden now: nothing
+    refusing.Show();
+    rt().keyDown(115, 4);
+    EXPECT_EQ(refusing.requests, 2);
+    EXPECT_TRUE(rt().isLoaded<Closable>());
+    EXPECT_FALSE(refusing.Visible);
+    // Pressing on the close button and letting go elsewhere closes nothing.
+    refusing.Show();
+    rt().mouseDown(close.x + 2, close.y + 2);
+    rt().mouseUp(close.x - 30, close.y + 2);
+    EXPECT_EQ(refusing.requests, 2);
+    // A window without a title bar has no close button and takes Alt+F4 as a key.
+    Counter& plain = window<Counter>();
+    plain.KeyPreview = true;
+    plain.Show();
+    rt().keyDown(115, 4);
+    EXPECT_TRUE(rt().isLoaded<Counter>());
+    EXPECT_EQ(plain.keysDown, std::vector<int>{115});
+    EXPECT_TRUE(closeBox({0, 0, 1024, 768}, WindowBorder::None).empty());
+    EXPECT_TRUE(closeBox({0, 0, 1024, 768}, WindowBorder::Thin).empty());
+    EXPECT_EQ(frameMetrics(WindowBorder::Thin).border, 1);
+    EXPECT_EQ(frameMetrics(WindowBorder::Thin).title, 0);
+}
+
+TEST_F(WindowsTest, AWindowShownFromAnotherStaysInFrontOfItUntilTheOwnerUnloads) {
+    Counter& owner = window<Counter>();
+    owner.Show();
+    Owned& owned = window<Owned>();
+    owned.Show(owner);
+    Other& other = window<Other>();
+    other.Show();
+    EXPECT_EQ(rt().zOrder(), (std::vector<Form*>{&owner, &owned, &other}));
+    owner.Show();  // shown again: the owned window comes along, in front
+    EXPECT_EQ(rt().zOrder(), (std::vector<Form*>{&other, &owner, &owned}));
+    rt().click(5, 5);  // a click on the owner does the same
+    EXPECT_EQ(rt().zOrder().back(), &owned);
+    owned.Hide();
+    owner.Show();
+    owned.Show();
+    EXPECT_EQ(rt().zOrder().back(), &owned);
+    // Gone with its owner is only the link: the window stays where it is.
+    Unload(owner);
+    EXPECT_EQ(owned.owner(), nullptr);
+    other.Show();
+    EXPECT_EQ(rt().zOrder(), (std::vector<Form*>{&owned, &other}));
+    // A window shown plainly has no owner to follow.
+    window<Counter>().Show();
+    EXPECT_EQ(rt().zOrder().back(), &window<Counter>());
+}
+
+}  // namespace
+

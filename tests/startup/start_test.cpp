@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,52 @@ TEST_F(StartTest, AMissingClipEndsTheProgramWithError999BeforeTheMenu) {
     ASSERT_EQ(rt().messages().size(), 1u);
     EXPECT_NE(rt().messages()[0].text.find("'999'"), std::string::npos);
     EXPECT_EQ(rt().messages()[0].title, "Torvask");
+}
+
+// One word of the clip's stream header changed makes its frames due hours
+// apart: the intro must not freeze but end the program with the layer's text.
+TEST_F(StartTest, AnIntroWhoseTimeScaleIsDamagedEndsWith999InsteadOfHanging) {
+    const std::filesystem::path folder = std::filesystem::path(TORVASK_TEST_OUTPUT_DIR) / "damaged intro";
+    std::filesystem::create_directories(folder);
+    std::ifstream in(std::string(TORVASK_GAME_DIR) + "/IntroGame.avi", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t scale = bytes.find("strh") + 8 + 20;  // the stream header's time scale
+    ASSERT_LT(scale + 4, bytes.size());
+    bytes.replace(scale, 4, std::string("\xA0\x86\x01\x00", 4));  // 100000: a frame every 5000 s
+    std::ofstream(folder / "IntroGame.avi", std::ios::binary) << bytes;
+
+    rt().appPath = folder.string();
+    window<Start>();
+    const double started = headless->clock;
+    tick();
+    EXPECT_TRUE(rt().ended());
+    EXPECT_LT(headless->clock - started, 11000.0);
+    EXPECT_FALSE(rt().isLoaded<MainMenu>());
+    char damaged[256];
+    ASSERT_TRUE(mciGetErrorStringA(mci::DamagedClip, damaged, sizeof damaged));
+    ASSERT_EQ(rt().messages().size(), 1u);
+    EXPECT_EQ(rt().messages()[0].text, std::string("Run-time error '999':\n\n") + damaged);
+}
+
+// Closing the game while the intro plays ends the run at once; a later run in
+// the same process plays its intro as if none had come before.
+TEST(IntroRuns, ClosingTheGameDuringTheIntroLeavesNothingForTheNextRun) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        auto backend = std::make_unique<HeadlessBackend>();
+        if (run == 0)
+            backend->device = [](double nowMs, std::vector<InputEvent>& out) {
+                if (nowMs >= 1000) out.push_back({InputEvent::Quit});
+            };
+        Runtime runtime(std::move(backend));
+        runtime.appPath = TORVASK_GAME_DIR;
+        runtime.dispatch(nullptr, [] { window<Start>(); });
+        runtime.advance(2);
+        EXPECT_TRUE(runtime.messages().empty()) << runtime.messages().front().text;
+        EXPECT_EQ(runtime.ended(), run == 0);
+        EXPECT_EQ(runtime.exitCode(), 0);
+        EXPECT_EQ(runtime.isLoaded<MainMenu>(), run == 1);
+    }
 }
 
 }  // namespace

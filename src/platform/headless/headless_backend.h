@@ -1,6 +1,7 @@
 #pragma once
-// No video: a clock that only moves when told, input that tests queue, and a
-// display whose modes and cursor tests set.
+// No video: a clock that only moves when told, input that tests queue or a
+// device delivers, and a display whose modes and cursor tests set.
+#include <functional>
 #include <vector>
 
 #include "platform/backend.h"
@@ -11,6 +12,12 @@ class HeadlessBackend : public Backend {
 public:
     double clock = 0;
     std::vector<InputEvent> queued;
+    // Input as a device delivers it while the game runs: asked at every poll,
+    // inside modal waits too, with the clock's time.
+    std::function<void(double nowMs, std::vector<InputEvent>& out)> device;
+    // Whether a person answers message boxes (then they are modal waits that
+    // only input closes).
+    bool person = false;
     std::vector<DisplayMode> modes{{1280, 1024, 32, 60}, {1024, 768, 32, 60}, {800, 600, 32, 60}};
     DisplayMode desktop{1280, 1024, 32, 60};
     int cursorX = 0, cursorY = 0;
@@ -24,6 +31,7 @@ public:
     void pollEvents(std::vector<InputEvent>& out) override {
         out.insert(out.end(), queued.begin(), queued.end());
         queued.clear();
+        if (device) device(clock, out);
     }
     void present(Runtime&) override { ++presents; }
     std::vector<DisplayMode> displayModes() override { return modes; }
@@ -34,6 +42,7 @@ public:
         y = cursorY;
         return true;
     }
+    bool interactive() const override { return person; }
 };
 
 }  // namespace forms

@@ -1,0 +1,16 @@
+// A libFuzzer target: TORVASK_FUZZ_CHECK names the promise it checks
+// (fuzz/contracts.h). A broken promise stops the run like a crash, so
+// libFuzzer keeps the input that broke it.
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz/contracts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string broken = fuzz::TORVASK_FUZZ_CHECK(data, size);
+    if (!broken.empty()) {
+        std::fprintf(stderr, "broken promise: %s\n", broken.c_str());
+        std::abort();
+    }
+    return 0;
+}
