@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "art/monster.h"
+#include "battle/battle.h"
 #include "map/form1.h"
 #include "platform/fonts.h"
 #include "platform/headless/headless_backend.h"
@@ -82,8 +83,7 @@ void BM_EveryKind(benchmark::State& state) {
 BENCHMARK(BM_EveryKind)->Name("PainterFrame/EveryKind")->Unit(benchmark::kMicrosecond);
 
 // The map as the player first sees it, with the pictures the loading screen gives.
-void BM_Map(benchmark::State& state) {
-    Screen screen;
+void showMap() {
     auto& map = forms::window<torvask::Form1>();
     map.Picture4.Left = 120;
     map.Picture4.Top = 120;
@@ -91,9 +91,30 @@ void BM_Map(benchmark::State& state) {
     forms::Picture monster(torvask::art::paintMapMonster());
     for (int n = 1; n <= 10; ++n) map.mob(n).Picture = monster;
     map.Show();
+}
+
+void BM_Map(benchmark::State& state) {
+    Screen screen;
+    showMap();
     framesAgainstCopies(state, screen.runtime);
 }
 BENCHMARK(BM_Map)->Name("PainterFrame/Map")->Unit(benchmark::kMicrosecond);
+
+// A battle over the map a few turns in: the shield up, the hero's ball and
+// the monster's fireball in flight, four lines in the log.
+void BM_Battle(benchmark::State& state) {
+    Screen screen;
+    showMap();
+    auto& battle = forms::window<torvask::BATTLE>();
+    battle.Show();
+    battle.Image8_Click();
+    battle.Timer3_Timer();
+    battle.mp.value = 100;
+    battle.Image3_Click();
+    battle.Timer3_Timer();
+    framesAgainstCopies(state, screen.runtime);
+}
+BENCHMARK(BM_Battle)->Name("PainterFrame/Battle")->Unit(benchmark::kMicrosecond);
 
 // The town in front of the map, as the gate opens it.
 void BM_Town(benchmark::State& state) {
