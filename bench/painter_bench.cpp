@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "art/monster.h"
+#include "battle/battle.h"
 #include "map/form1.h"
 #include "platform/damage.h"
 #include "platform/fonts.h"
@@ -124,6 +125,22 @@ void BM_IdleMap(benchmark::State& state) {
     state.counters["painted_share"] = area / frames / (double(kWidth) * kHeight);
 }
 BENCHMARK(BM_IdleMap)->Name("PainterFrame/IdleMap")->Unit(benchmark::kMicrosecond);
+
+// A battle over the map a few turns in: the shield up, the hero's ball and
+// the monster's fireball in flight, four lines in the log.
+void BM_Battle(benchmark::State& state) {
+    Screen screen;
+    mapAsLoaded();
+    auto& battle = forms::window<torvask::BATTLE>();
+    battle.Show();
+    battle.Image8_Click();
+    battle.Timer3_Timer();
+    battle.mp.value = 100;
+    battle.Image3_Click();
+    battle.Timer3_Timer();
+    framesAgainstCopies(state, screen.runtime);
+}
+BENCHMARK(BM_Battle)->Name("PainterFrame/Battle")->Unit(benchmark::kMicrosecond);
 
 // The town in front of the map, as the gate opens it.
 void BM_Town(benchmark::State& state) {

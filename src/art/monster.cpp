@@ -37,13 +37,17 @@ static_assert(rowsHaveWidth(kImp, Width));
 
 }  // namespace
 
-Image paintMapMonster() {
+Image paintMonsterFigure() {
     Image figure(Width, Height, Clear);
     drawRows(figure, 0, 0, kImp, Key{kChars, kColours});
     outline(figure, pal::Ink);
+    return figure;
+}
+
+Image paintMapMonster() {
     Image picture(Width, Height, pal::Grass);
     fillEllipse(picture, 12.5f, 37, 9, 2.5f, pal::GrassDark);
-    blit(picture, figure, 0, 0);
+    blit(picture, paintMonsterFigure(), 0, 0);
     return picture;
 }
 

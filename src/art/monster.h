@@ -7,5 +7,8 @@ namespace torvask::art {
 
 // A horned imp on the map's grass, 25 x 41.
 forms::Image paintMapMonster();
+// The imp alone, outlined, on a clear image of 25 x 41: his horns start on
+// row 3, his feet end on row 36, his chin on row 16.
+forms::Image paintMonsterFigure();
 
 }  // namespace torvask::art

@@ -135,6 +135,7 @@ Form1::Form1() {
     Command3.Click = [this] { Command3_Click(); };
     place(Command4, "Command4", *this, 240, 120, 735, 255).Caption = "Command4";
     Command4.Visible.init(false);
+    Command4.Click = [this] { Command4_Click(); };
     place(Picture1, "Picture1", *this, 240, 720, 12135, 10575).BackColor = kDarkGrey;
     Picture1.BorderStyle = 0;
     struct Piece { ImageBox& image; const char* name; float left, top, width, height; bool stretch; Picture picture; };
@@ -273,6 +274,8 @@ void Form1::Command2_Click() {
 
 void Form1::Command3_Click() { showShop(); }
 
+void Form1::Command4_Click() { showBattleWithTurns(); }
+
 void Form1::TimeGo_Timer() {
     // Respawn: every countdown goes down first, then each monster whose
     // countdown has run out stands on the map again.
@@ -382,8 +385,8 @@ void Form1::Timer3_Timer() {
     }
 }
 
-// The battle window plugs in here.
+// The town and the battle open through their own entry points.
 void Form1::showTown() { ::torvask::showTown(); }
-void Form1::showBattle() {}
+void Form1::showBattle() { ::torvask::showBattle(); }
 
 }  // namespace torvask

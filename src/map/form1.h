@@ -21,6 +21,7 @@ public:
     void Command1_Click();  // "About"
     void Command2_Click();  // "Выход"
     void Command3_Click();  // hidden: the castle shop
+    void Command4_Click();  // hidden: the battle with its turn engine on
 
     void TimeGo_Timer();  // respawn countdowns, then one walking step
     void Timer1_Timer();  // edge scrolling and the coordinate read-out

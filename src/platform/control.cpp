@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
 
@@ -72,7 +73,7 @@ bool Control::takesClicks() const {
 
 bool Control::takesFocus() const {
     return kind_ == ControlKind::CommandButton || kind_ == ControlKind::ListBox ||
-           kind_ == ControlKind::TabStrip;
+           kind_ == ControlKind::TabStrip || kind_ == ControlKind::PictureBox;
 }
 
 float Control::innerOffset() const {
@@ -144,6 +145,31 @@ ListBox::ListBox() : Control(ControlKind::ListBox) {
     ListIndex.onCheck([this](int index) {
         if (index < -1 || index >= ListCount()) invalidPropertyValue();
     });
+}
+
+void ListBox::AddItem(const std::string& item) {
+    if (ListCount() == kMaxLines) {
+        items_.pop_front();
+        if (ListIndex >= 0) ListIndex = ListIndex - 1;
+    }
+    items_.push_back(item);
+}
+
+int ListBox::lineHeight() const { return std::max(1, fonts::lineHeight(Font)); }
+
+int ListBox::linesShown() const { return std::max(1, (clientRect().h - 2 * kEdge) / lineHeight()); }
+
+int ListBox::TopIndex() const {
+    const int shown = linesShown();
+    return ListIndex >= shown ? ListIndex - shown + 1 : 0;
+}
+
+int ListBox::lineAt(int x, int y) const {
+    const PixelRect r = clientRect();
+    const PixelRect inner{r.x + kEdge, r.y + kEdge, r.w - 2 * kEdge, r.h - 2 * kEdge};
+    if (!inner.contains(x, y)) return -1;
+    const int line = TopIndex() + (y - inner.y) / lineHeight();
+    return line < ListCount() ? line : -1;
 }
 
 ProgressBar::ProgressBar() : Control(ControlKind::ProgressBar) {

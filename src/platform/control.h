@@ -7,6 +7,7 @@
 // boxes, buttons, frames, lists, tabs, bars) always lie above graphical ones
 // (labels, images, shapes, lines).
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -238,15 +239,28 @@ public:
     Color ForeColor = sys::WindowText;
     Color BackColor = sys::WindowBackground;
     FontSpec Font;
-    void AddItem(const std::string& item) { items_.push_back(item); }
+    // A list holds at most as many lines as its 16-bit index reaches. Adding
+    // to a full list drops its oldest line; the selection stays on the line
+    // it was on (none, if that was the line dropped).
+    static constexpr int kMaxLines = 32767;
+    void AddItem(const std::string& item);
     int ListCount() const { return int(items_.size()); }
     const std::string& List(int index) const { return items_.at(std::size_t(index)); }
     void Clear() { items_.clear(); ListIndex.init(-1); }
     // The selected line, -1 for none; out of range raises error 380.
     Property<int> ListIndex{-1};
 
+    // Where the lines show: inside the sunken edge, each a line of the font
+    // high, scrolled just far enough that the selected line shows at the bottom.
+    static constexpr int kEdge = 2;  // pixels
+    int lineHeight() const;
+    int linesShown() const;
+    int TopIndex() const;
+    // The line at a point of the window's client area in pixels; -1 for none.
+    int lineAt(int x, int y) const;
+
 private:
-    std::vector<std::string> items_;
+    std::deque<std::string> items_;
 };
 
 // The tab control: one row of captioned tabs; the controls of each page are

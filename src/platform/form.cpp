@@ -26,12 +26,16 @@ PixelRect closeBox(const PixelRect& outer, WindowBorder border) {
 Form::Form() : Control(ControlKind::Form), hwnd_(Runtime::current().nextHandle()) {
     form_ = this;
     Visible.init(false);
+    // Setting Visible does what Show does: the first time, the window takes
+    // its place and its focus.
     Visible.onChanged([this](bool visible) {
         Runtime& runtime = Runtime::current();
-        if (visible)
+        if (visible) {
+            if (!everShown_) firstShow();
             runtime.bringToFront(*this);
-        else
+        } else {
             runtime.removeFromScreen(*this);
+        }
     });
 }
 
@@ -54,30 +58,29 @@ int Form::clientScreenY() const {
     return toPixels(Top) + frame.border + frame.title;
 }
 
-void Form::Show() {
-    Runtime& runtime = Runtime::current();
-    if (!everShown_) {
-        everShown_ = true;
-        const DisplayMode& screen = runtime.displayMode();
-        if (StartUpPosition == StartPosition::CenterScreen) {
-            Left = std::floor((float(screen.width) * kTwipsPerPixel - Width) / 2);
-            Top = std::floor((float(screen.height) * kTwipsPerPixel - Height) / 2);
-        } else if (StartUpPosition == StartPosition::WindowsDefault) {
-            // Where the system may choose, a new window starts at the
-            // screen's top-left corner, where the game's own windows go.
-            Left = 0;
-            Top = 0;
-        }
-        if (!ActiveControl) {
-            for (Control* control : all_) {
-                if (control->takesFocus() && control->Visible && control->Enabled) {
-                    ActiveControl = control;
-                    break;
-                }
+void Form::Show() { Visible = true; }
+
+void Form::firstShow() {
+    everShown_ = true;
+    const DisplayMode& screen = Runtime::current().displayMode();
+    if (StartUpPosition == StartPosition::CenterScreen) {
+        Left = std::floor((float(screen.width) * kTwipsPerPixel - Width) / 2);
+        Top = std::floor((float(screen.height) * kTwipsPerPixel - Height) / 2);
+    } else if (StartUpPosition == StartPosition::WindowsDefault) {
+        // Where the system may choose, a new window starts at the screen's
+        // top-left corner, where the game's own windows go.
+        Left = 0;
+        Top = 0;
+    }
+    // The focus goes to the first control in the tab order that can take it.
+    if (!ActiveControl) {
+        for (Control* control : all_) {
+            if (control->takesFocus() && control->Visible && control->Enabled) {
+                ActiveControl = control;
+                break;
             }
         }
     }
-    Visible = true;
 }
 
 void Form::Show(Form& owner) {

@@ -56,6 +56,7 @@ public:
     bool loaded() const { return loaded_; }
 
     // Shows the window in front, modeless; the caller goes on at once.
+    // Setting Visible to true does the same.
     void Show();
     // The same, shown from another window: while both are visible it stays
     // in front of its owner, even when the owner comes to the front again.
@@ -99,6 +100,8 @@ protected:
 private:
     friend class Runtime;
     void attach(Control& control, const char* name, Control& container);
+    // Places the window and gives the focus, on its first show.
+    void firstShow();
     std::uintptr_t hwnd_;
     bool loaded_ = true;
     bool everShown_ = false;

@@ -50,7 +50,6 @@ constexpr double kMaxExtent = 16384;
 constexpr double kMaxFrameGapMs = 10000;
 constexpr double kMaxOverrunMs = 1000;
 
-
 // Clips are kept by the host, shared so that a close during the play wait
 // leaves the playing loop a live clip to notice `closed` on.
 MovieHost* host = nullptr;

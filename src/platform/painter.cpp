@@ -672,14 +672,13 @@ void Painter::frame(const Frame& frame, const PixelRect& r) {
 
 void Painter::listBox(const ListBox& list, const PixelRect& r) {
     canvas_->sunken(r);
-    PixelRect inner = inset(r, 2);
+    PixelRect inner = inset(r, ListBox::kEdge);
     canvas_->fill(inner, list.BackColor);
-    const int itemHeight = std::max(1, fonts::lineHeight(list.Font));
-    const int shown = std::max(1, inner.h / itemHeight);
+    const int itemHeight = list.lineHeight();
+    const int shown = list.linesShown();
     const int count = list.ListCount();
     const int selected = list.ListIndex;
-    // Scrolled just far enough that the selected line shows at the bottom.
-    const int first = selected >= shown ? selected - shown + 1 : 0;
+    const int first = list.TopIndex();
     if (count > shown) {
         scrollBar({inner.x + inner.w - kScrollBarWidth, inner.y, kScrollBarWidth, inner.h}, first, shown, count);
         inner.w -= kScrollBarWidth;

@@ -389,6 +389,12 @@ void Runtime::mouseDown(int x, int y) {
     if (!target || target == form || !target->Enabled) return;
     pressed_ = target;
     if (target->takesFocus()) form->ActiveControl = target;
+    if (target->kind() == ControlKind::ListBox) {
+        // A click on a line selects it.
+        auto& list = static_cast<ListBox&>(*target);
+        int line = list.lineAt(x - form->clientScreenX(), y - form->clientScreenY());
+        if (line >= 0) list.ListIndex = line;
+    }
     if (target->kind() == ControlKind::CommandButton) static_cast<CommandButton*>(target)->pressed = true;
 }
 

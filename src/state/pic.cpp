@@ -3,6 +3,7 @@
 #include "art/hero.h"
 #include "platform/numtext.h"
 #include "state/display_mode.h"
+#include "state/entry_points.h"
 
 namespace torvask {
 
@@ -118,6 +119,7 @@ void pic::Form_QueryUnload(int& Cancel, int UnloadMode) {
 
 void pic::Command1_Click() {
     Hide();
+    setBattleVisible();
 }
 
 void pic::Command2_Click() { SP.Caption = str(toDouble(SP.Caption) + 10); }

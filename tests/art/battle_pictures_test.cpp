@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/battle_pictures.h"
+#include "art/battle_window.h"
 #include "art/hero.h"
 #include "art/menu_picture.h"
 #include "art/monster.h"
@@ -20,6 +21,8 @@ TEST(BattlePictures, EachHasItsDesignSizeAndTheSamePixelsEveryTime) {
         {"pic1-fireY-electric", paintElectricBall, 75, 48}, {"pic1-fireY2-energy", paintEnergyBall, 47, 24},
         {"pic1-Pic2-background", paintBattleBackground, 1734, 949}, {"mob1", paintMapMonster, 25, 41},
         {"menu", paintMenuPicture, 950, 599},
+        {"battle-Image2-panel", paintBattlePanel, 461, 54}, {"battle-Image5-monster", paintBattleMonster, 25, 34},
+        {"battle-Image7-portrait", paintMonsterPortrait, 25, 14}, {"battle-Image6-fireball", paintMonsterFireball, 15, 15},
     };
     artpreview::expectSizedAndRepeatable(pictures);
 }
@@ -27,7 +30,8 @@ TEST(BattlePictures, EachHasItsDesignSizeAndTheSamePixelsEveryTime) {
 TEST(BattlePictures, HeroAndSpellsStandOnTheArenaFloor) {
     // Their corners are the floor's colour, so the rectangles the battle
     // moves over the lane do not show.
-    for (const forms::Image& image : {paintHeroBattlePicture(), paintElectricBall(), paintEnergyBall()}) {
+    for (const forms::Image& image :
+         {paintHeroBattlePicture(), paintElectricBall(), paintEnergyBall(), paintBattleMonster(), paintMonsterFireball()}) {
         EXPECT_EQ(image.at(0, 0), ArenaFloor);
         EXPECT_EQ(image.at(image.width - 1, 0), ArenaFloor);
     }

@@ -3,17 +3,21 @@
 # The caller sets out and may set pid to the game's process, which is ended
 # on exit with the display.
 
-display=":$((100 + ($$ + ${display_offset:-0}) % 400))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a display number nobody uses (other test runs on the
+# machine have theirs) and writes it once it is ready.
+numberFile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
 xvfb=$!
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
+    rm -f "$numberFile"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$numberFile" ] && break; sleep 0.1; done
+[ -s "$numberFile" ] || { echo "FAIL: the virtual display did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$numberFile")"
 
 shot() { import -window root "$out/$1.png"; }
 pixel() { convert "$out/$1.png" -format "%[pixel:p{$2,$3}]" info:; }

@@ -315,6 +315,103 @@ TEST_F(RuntimeTest, ProgressValuesOutsideTheRangeAreInvalid) {
     EXPECT_EQ(bar.Value.get(), 100.0f);
 }
 
+// A centred window whose picture box comes first in the tab order, then a
+// button and a list.
+struct Tabbed : Form {
+    PictureBox Picture1;
+    CommandButton Command1;
+    ListBox List1;
+    int clicks = 0;
+    Tabbed() {
+        BorderStyle = WindowBorder::None;
+        StartUpPosition = StartPosition::CenterScreen;
+        setClientSize(6000, 4500);  // 400 x 300 pixels
+        place(Picture1, "Picture1", *this, 0, 0, 3000, 1500);
+        place(Command1, "Command1", *this, 3000, 0, 1500, 450).Caption = "OK";
+        Command1.Click = [this] { ++clicks; };
+        place(List1, "List1", *this, 0, 3000, 6000, 1500);  // 100 pixels high
+    }
+};
+
+TEST_F(RuntimeTest, SettingAWindowVisibleTheFirstTimePlacesItAndGivesTheFocusAsShowDoes) {
+    rt().changeDisplayMode(1024, 768);
+    Tabbed& form = window<Tabbed>();
+    form.Visible = true;
+    EXPECT_EQ(form.clientScreenX(), 312);
+    EXPECT_EQ(form.clientScreenY(), 234);
+    EXPECT_EQ(rt().activeWindow(), &form);
+    EXPECT_EQ(form.ActiveControl, &form.Picture1) << "the first control in the tab order";
+
+    // Later, hidden and set visible again, it stays where it was moved to.
+    form.Left = 0;
+    form.Visible = false;
+    form.Visible = true;
+    EXPECT_EQ(form.clientScreenX(), 0);
+}
+
+TEST_F(RuntimeTest, SpacePressesAButtonOnlyOnceAClickHasGivenItTheFocus) {
+    Tabbed& form = window<Tabbed>();
+    form.Show();
+    rt().keyDown(32);
+    rt().keyUp(32);
+    EXPECT_EQ(form.clicks, 0) << "the picture box holds the focus";
+    const int x = form.clientScreenX(), y = form.clientScreenY();
+    rt().click(x + 250, y + 10);
+    EXPECT_EQ(form.clicks, 1);
+    rt().keyDown(32);
+    rt().keyUp(32);
+    EXPECT_EQ(form.clicks, 2);
+    rt().click(x + 10, y + 10);  // the picture box takes the focus back
+    rt().keyDown(32);
+    rt().keyUp(32);
+    EXPECT_EQ(form.clicks, 2);
+}
+
+TEST_F(RuntimeTest, AClickOnAListLineSelectsItAndAClickBelowTheLastLineDoesNot) {
+    Tabbed& form = window<Tabbed>();
+    form.Show();
+    for (const char* line : {"one", "two", "three"}) form.List1.AddItem(line);
+    const int height = form.List1.lineHeight();
+    ASSERT_GE(form.List1.linesShown(), 3);
+    const int x = form.clientScreenX() + 50, top = form.clientScreenY() + 200 + ListBox::kEdge;
+    rt().click(x, top + height + height / 2);
+    EXPECT_EQ(form.List1.ListIndex, 1);
+    EXPECT_EQ(form.ActiveControl, &form.List1);
+    rt().click(x, top + 3 * height + 1);
+    EXPECT_EQ(form.List1.ListIndex, 1);
+
+    // Scrolled to a selection further down, the click counts from the first line shown.
+    for (int i = 0; i < 20; ++i) form.List1.AddItem("more");
+    form.List1.ListIndex = 22;
+    const int first = form.List1.TopIndex();
+    ASSERT_GT(first, 0);
+    rt().click(x, top + height / 2);
+    EXPECT_EQ(form.List1.ListIndex, first);
+}
+
+TEST_F(RuntimeTest, AFullListDropsItsOldestLineAndItsSelectionStaysOnItsLine) {
+    ListBox list;
+    for (int i = 0; i < ListBox::kMaxLines; ++i) list.AddItem(std::to_string(i));
+    list.ListIndex = ListBox::kMaxLines - 1;
+    // The way the battle's log adds a line and selects it, again and again.
+    for (int i = 0; i < 3; ++i) {
+        list.AddItem("new " + std::to_string(i));
+        list.ListIndex = list.ListIndex + 1;
+    }
+    EXPECT_EQ(list.ListCount(), ListBox::kMaxLines);
+    EXPECT_EQ(list.ListIndex, ListBox::kMaxLines - 1);
+    EXPECT_EQ(list.List(list.ListIndex), "new 2");
+    EXPECT_EQ(list.List(0), "3");
+
+    list.ListIndex = 0;  // the oldest line selected: it goes, and the selection with it
+    list.AddItem("newer");
+    EXPECT_EQ(list.ListIndex, -1);
+    list.ListIndex = 5;
+    list.AddItem("newest");
+    EXPECT_EQ(list.ListIndex, 4);
+    EXPECT_EQ(list.List(4), "9");
+}
+
 }  // namespace
 
 namespace {

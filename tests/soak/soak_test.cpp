@@ -30,6 +30,8 @@
 #include "startup/loading.h"
 #include "startup/main_menu.h"
 #include "startup/start.h"
+#include "town/city.h"
+#include "town/form3.h"
 
 using namespace forms;
 using namespace torvask;
@@ -99,6 +101,14 @@ void checkRules(Runtime& runtime, NumericCaptions& captions, std::vector<std::st
         if (std::fmod(left, 50.0f) != 30 || std::fmod(top, 50.0f) != 40 || left < 230 || left > 40530 || top < 190 ||
             top > 45840)
             faults.push_back("the hero stands at " + str(left) + ", " + str(top));
+    }
+    // The town's exit unloads it: a town is on the screen or gone, and only over the map.
+    if (runtime.isLoaded<City>() && (!runtime.window<City>().Visible || !map))
+        faults.push_back("a town left behind");
+    // Upgrade points are spent only while there are enough of them.
+    if (runtime.isLoaded<Form3>()) {
+        const std::string& points = runtime.window<Form3>().lvl.Caption;
+        if (isNumber(points) && toDouble(points) < 0) faults.push_back("upgrade points at " + points);
     }
     captions.check(runtime, faults);
 }
@@ -175,10 +185,12 @@ TEST(Soak, TheWholeGameUnderRandomInputKeepsItsRulesEndsInOrderAndDoesNotGrow) {
     const auto seed = unsigned(envNumber("TORVASK_SOAK_SEED", 20261217));
     RandomPlayer player(seed);
     long ticks = 0, mapTicks = 0;
+    std::map<std::string, long> frontTicks;  // by the caption of the window in front
     int runs = 0;
-    // Memory is compared from the end of the first run that showed the map:
-    // the pictures painted for its windows are kept for later runs.
-    double baselineMb = 0, startMb = residentMegabytes();
+    // Each window's design pictures are painted when it is first shown and
+    // kept for later runs; so memory is compared from the end of the run that
+    // reached half the ticks, when every window has long been seen.
+    double baselineMb = 0, firstMapMb = 0, startMb = residentMegabytes();
     int baselineRun = 0;
 
     while (ticks < totalTicks) {
@@ -201,6 +213,7 @@ TEST(Soak, TheWholeGameUnderRandomInputKeepsItsRulesEndsInOrderAndDoesNotGrow) {
                 checked = runtime.quantum();
                 checkRules(runtime, captions, faults);
                 if (runtime.isLoaded<Form1>() && runtime.window<Form1>().Visible) ++mapTicks;
+                if (Form* front = runtime.activeWindow()) ++frontTicks[front->Caption];
                 for (Form* form : runtime.zOrder())
                     if (auto* box = dynamic_cast<MessageBoxForm*>(form); box && box->iconStyle == vbCritical)
                         errorBoxes.push_back(box->Text.Caption);
@@ -224,15 +237,17 @@ TEST(Soak, TheWholeGameUnderRandomInputKeepsItsRulesEndsInOrderAndDoesNotGrow) {
         for (const std::string& fault : faults) ADD_FAILURE() << fault;
         for (const std::string& text : errorBoxes) ADD_FAILURE() << "error box: " << text;
         if (!faults.empty() || !errorBoxes.empty()) break;
-        if (!baselineRun && mapTicks > 0) {
+        if (firstMapMb == 0 && mapTicks > 0) firstMapMb = residentMegabytes();
+        if (!baselineRun && ticks >= totalTicks / 2) {
             baselineRun = runs;
             baselineMb = residentMegabytes();
         }
     }
     const double lastRunMb = residentMegabytes();
-    std::printf("soak: %d runs, %ld ticks (%ld on the map), resident memory %.1f MB at the start, %.1f MB after run %d "
-                "(the first on the map), %.1f MB after the last\n",
-                runs, ticks, mapTicks, startMb, baselineMb, baselineRun, lastRunMb);
+    std::printf("soak: %d runs, %ld ticks (%ld on the map); resident memory %.1f MB at the start, %.1f MB after the "
+                "first run on the map, %.1f MB after run %d (half the ticks), %.1f MB after the last\n",
+                runs, ticks, mapTicks, startMb, firstMapMb, baselineMb, baselineRun, lastRunMb);
+    for (const auto& [caption, count] : frontTicks) std::printf("  %ld ticks with \"%s\" in front\n", count, caption.c_str());
     EXPECT_GE(runs, 2);
     EXPECT_GT(mapTicks, 0) << "no run reached the map";
 #if !defined(__SANITIZE_ADDRESS__)
