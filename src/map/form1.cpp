@@ -382,7 +382,7 @@ void Form1::Timer3_Timer() {
     }
 }
 
-// The battle window plugs in here.
+// The town opens through its entry point; the battle window plugs in here.
 void Form1::showTown() { ::torvask::showTown(); }
 void Form1::showBattle() {}
 
