@@ -12,9 +12,18 @@ namespace {
 
 // ---- Shared pieces ------------------------------------------------------------
 
-Argb grassAt(int x, int y, std::uint32_t seed) {
+// The town's lawn at a place of the town picture.
+Argb grassAt(int x, int y) {
     static constexpr Argb tones[4] = {pal::GrassDeep, pal::GrassDark, pal::Grass, pal::GrassLight};
-    return fourTones(tones, fractalNoise(float(x), float(y), 40, seed), x, y);
+    return fourTones(tones, fractalNoise(float(x), float(y), 40, 311), x, y);
+}
+
+// A picture of a place starts as the lawn it stands on, from (x, y) of the town.
+Image onLawn(int w, int h, int x, int y) {
+    Image img(w, h);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) img.set(px, py, grassAt(x + px, y + py));
+    return img;
 }
 
 // Rounded cobbles about 6 x 5 pixels, every other row shifted.
@@ -133,9 +142,7 @@ void yard(Image& img, const Spot& s) {
 
 Image paintTown() {
     constexpr int W = 1024, H = 768;
-    Image img(W, H);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) img.set(x, y, grassAt(x, y, 311));
+    Image img = onLawn(W, H, 0, 0);
     // The roads between the places meet on a cobbled square.
     const Point square{560, 500};
     for (const Spot& s : {kCastle, kMonsters, kMarket, kMages, kExit}) {
@@ -177,7 +184,7 @@ Image paintTown() {
         bool clear = std::hypot((x - square.x) / 215, (y - square.y) / 105) > 1;
         for (const Spot& s : {kCastle, kMonsters, kMarket, kMages, kExit})
             clear = clear && !(x > float(s.x) - 40 && x < float(s.x + s.w) + 40 && y > float(s.y) - 50 && y < float(s.y + s.h) + 30);
-        if (clear && (grassAt(int(x), int(y), 311) == pal::GrassDark || grassAt(int(x), int(y), 311) == pal::Grass))
+        if (clear && (grassAt(int(x), int(y)) == pal::GrassDark || grassAt(int(x), int(y)) == pal::Grass))
             tree(img, x, y, rng.range(8.0f, 13.0f));
     }
     // The town wall along the bottom; the exit's gate stands in it.
@@ -221,9 +228,7 @@ Image paintMarket() {
 
 Image paintTownExit() {
     constexpr int W = 148, H = 64;
-    Image img(W, H);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) img.set(x, y, grassAt(x, y + 700, 311));
+    Image img = onLawn(W, H, 0, 700);
     // The wall with its gatehouse, the road leading out through the open gate.
     stoneFace(img, 0, 22, W, 30, pal::Stone, pal::StoneDark);
     frameRect(img, -1, 21, W + 2, 32, pal::Ink);
@@ -275,9 +280,7 @@ Image paintMonstersGuild() {
 
 Image paintMagesGuild() {
     constexpr int W = 79, H = 67;
-    Image img(W, H);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) img.set(x, y, grassAt(x, y + 400, 311));
+    Image img = onLawn(W, H, 0, 400);
     // A slim tower with a starry blue cone roof and a glowing crystal.
     stoneFace(img, 26, 30, 27, 35, pal::StoneLight, pal::Stone);
     frameRect(img, 25, 29, 29, 37, pal::Ink);
@@ -306,9 +309,7 @@ Image paintMagesGuild() {
 
 Image paintTownCastle() {
     constexpr int W = 284, H = 151;
-    Image img(W, H);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) img.set(x, y, grassAt(x + 70, y + 380, 311));
+    Image img = onLawn(W, H, 70, 380);
     // The keep behind, the curtain wall with two gate towers in front.
     stoneFace(img, 80, 30, 124, 70, pal::Stone, pal::StoneDark);
     frameRect(img, 79, 29, 126, 72, pal::Ink);

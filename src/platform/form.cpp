@@ -84,7 +84,11 @@ void Form::firstShow() {
 }
 
 void Form::Show(Form& owner) {
-    owner_ = owner.weak_from_this();
+    // No window is kept in front of itself: a chain of owners never comes
+    // back round.
+    bool loop = false;
+    for (const Form* above = &owner; above; above = above->owner()) loop = loop || above == this;
+    owner_ = loop ? std::weak_ptr<Form>() : owner.weak_from_this();
     Show();
 }
 

@@ -138,6 +138,7 @@ Form3::Form3() {
     SSTab1.TabCaptions = {"Восстановление", "Оружие", "Одежда", "Магия"};
     SSTab1.Tab = TabMagic;
     SSTab1.TabHeight = 480;
+    SSTab1.Font.Size = 7;  // the four captions fit their tabs
 
     // "Восстановление": three buttons nothing shows.
     struct Hidden { CommandButton& button; const char* name; float top; const char* caption; };

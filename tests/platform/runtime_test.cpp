@@ -590,6 +590,12 @@ TEST_F(WindowsTest, AWindowShownFromAnotherStaysInFrontOfItUntilTheOwnerUnloads)
     // A window shown plainly has no owner to follow.
     window<Counter>().Show();
     EXPECT_EQ(rt().zOrder().back(), &window<Counter>());
+    // Shown from each other in turn, the last show takes no owner.
+    window<Counter>().Show(owned);
+    owned.Show(window<Counter>());
+    EXPECT_EQ(owned.owner(), nullptr);
+    other.Show();
+    EXPECT_EQ(rt().zOrder().back(), &other);
 }
 
 }  // namespace
