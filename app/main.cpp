@@ -4,6 +4,9 @@
 // TORVASK_HEADLESS_TICKS=N runs the same program with no video for N ticks
 // of 1/64 s and exits with its status: a cheap whole-game run for tests.
 // TORVASK_WINDOWED=1 shows the game in a plain window, not full screen.
+// TORVASK_PRESENT=texture or =surface forces the way the screen is shown
+// (scaled by the graphics hardware, or drawn onto the window by rectangles);
+// unset or anything else, the game picks the one that costs least here.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +27,13 @@ bool switchedOn(const char* name) {
     return value && *value && std::strcmp(value, "0") != 0;
 }
 
+forms::SdlOptions::Presenting presentingAsked() {
+    const char* value = std::getenv("TORVASK_PRESENT");
+    if (value && std::strcmp(value, "texture") == 0) return forms::SdlOptions::Presenting::Texture;
+    if (value && std::strcmp(value, "surface") == 0) return forms::SdlOptions::Presenting::Surface;
+    return forms::SdlOptions::Presenting::Automatic;
+}
+
 int play(std::unique_ptr<forms::Backend> backend, int headlessTicks) {
     forms::Runtime runtime(std::move(backend));
     runtime.title = torvask::kProgramTitle;
@@ -42,6 +52,7 @@ int main() {
         forms::SdlOptions options;
         options.title = torvask::kProgramTitle;
         options.windowed = switchedOn("TORVASK_WINDOWED");
+        options.presenting = presentingAsked();
         // The game's own display mode, whatever sizes the real display offers.
         options.screenSizes = {{1024, 768}};
         std::unique_ptr<forms::SdlBackend> backend;
