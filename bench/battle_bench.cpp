@@ -1,34 +1,37 @@
-// The battle's spell animations read one frame file on the tick that shows
-// it, on a timer of 10 ms: the counter `pct10ms` is that tick's share of its
-// interval, in per cent.
+// The battle's spell animations run on timers of 10 ms and read a frame from
+// its file on the tick that shows it. The counter `pct10ms` is one tick's
+// share of that interval, in per cent: a tick that loads its frame, and one
+// between frames that only counts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
-#include <string>
 
+#include "battle/battle.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/image.h"
 #include "platform/runtime.h"
 
 namespace {
 
+using torvask::BATTLE;
+
 constexpr double kIntervalMicros = 10000;
 
-// Runs `tick` for the benchmark's iterations and sets the counter.
-template <class Tick>
-void ticksAgainstInterval(benchmark::State& state, Tick tick) {
+// The heal's tick `count`, again and again, in an open battle.
+void BM_HealTick(benchmark::State& state, int count) {
+    forms::Runtime runtime(std::make_unique<forms::HeadlessBackend>());
+    runtime.appPath = TORVASK_GAME_DIR;
+    BATTLE& battle = forms::window<BATTLE>();
+    int& tick = BATTLE::Att1Tick.get();
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) tick();
+    for (auto _ : state) {
+        tick = count - 1;
+        battle.att1_Timer();
+    }
     const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     state.counters["pct10ms"] = 100 * micros / double(state.iterations()) / kIntervalMicros;
 }
-
-void BM_LoadSpellFrame(benchmark::State& state) {
-    forms::Runtime runtime(std::make_unique<forms::HeadlessBackend>());
-    const std::string path = std::string(TORVASK_GAME_DIR) + "/animation/Lech/1.bmp";
-    ticksAgainstInterval(state, [&] { benchmark::DoNotOptimize(forms::LoadPicture(path)); });
-}
-BENCHMARK(BM_LoadSpellFrame)->Name("SpellFrame/LoadPicture")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HealTick, loads, 1)->Name("AnimationTick/att1_loadsItsFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HealTick, between, 2)->Name("AnimationTick/att1_betweenFrames")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

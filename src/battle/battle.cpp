@@ -8,6 +8,7 @@
 #include "state/entry_points.h"
 #include "state/pic.h"
 #include "state/pic1.h"
+#include "town/form3.h"
 
 namespace torvask {
 
@@ -32,12 +33,6 @@ constexpr float kDefeatLeft = 2230, kDefeatTop = 3240;
 // The monster's fireball starts just below the monster; the hero's ball just
 // above the hero.
 constexpr float kFireballTop = 2640, kBallTop = 6960;
-
-// The shop's upgrade points rise at a level-up.
-void raiseUpgradePoints(double points) {
-    // TODO(level-up): the shop window lands with the town.
-    (void)points;
-}
 
 void redLabel(Label& label, const char* caption, TextAlign align, FontSpec font = {}) {
     label.Caption = caption;
@@ -77,12 +72,12 @@ BATTLE::BATTLE() {
     place(Label5, "Label5", *this, 2880, 11400, 255, 255).Caption = "2";
     Label5.Font = kBold;
     Label5.ForeColor = rgb(0, 255, 0);
-    place(att1, "att1", 10, false);
-    place(att2, "att2", 10, false);
-    place(att3, "att3", 10, false);
-    place(att4, "att4", 10, false);
-    place(fireMOB, "fireMOB", 1, false);
-    place(Timer2, "Timer2", 10, false);
+    place(att1, "att1", 10, false).Tick = [this] { att1_Timer(); };
+    place(att2, "att2", 10, false).Tick = [this] { att2_Timer(); };
+    place(att3, "att3", 10, false).Tick = [this] { att3_Timer(); };
+    place(att4, "att4", 10, false).Tick = [this] { att4_Timer(); };
+    place(fireMOB, "fireMOB", 1, false).Tick = [this] { fireMOB_Timer(); };
+    place(Timer2, "Timer2", 10, false).Tick = [this] { Timer2_Timer(); };
     place(Timer3, "Timer3", 1).Tick = [this] { Timer3_Timer(); };
     place(Timer4, "Timer4", 1).Tick = [this] { Timer4_Timer(); };
     place(Timer1, "Timer1", 1);
@@ -213,7 +208,10 @@ void BATTLE::Timer3_Timer() {
             MsgBox("Ваш уровень повышен и равен " + record.lvl.Caption +
                        " .Теперь вы можете идти в замок и распределить ваши умения",
                    vbInformation, "УРОВЕНЬ ПОВЫШЕН");
-            raiseUpgradePoints(toDouble(record.lvl.Caption) + kPointsOverLevel);
+            // Once the notice is closed, the shop's upgrade points rise
+            // (creating the shop, hidden, if it was never opened).
+            Label& points = window<Form3>().lvl;
+            points.Caption = str(toDouble(points.Caption) + toDouble(record.lvl.Caption) + kPointsOverLevel);
         }
         endBattle();
         return;

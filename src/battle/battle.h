@@ -13,6 +13,8 @@
 // Names that look alike: hp and mp here are the bars, pic.hp and pic.mp the
 // hero's maxima; lvl here is this battle's copy of the hero's level, pic.lvl
 // the hero's level, Form3.lvl the shop's upgrade points.
+#include <span>
+
 #include "platform/form.h"
 #include "platform/runtime.h"
 
@@ -36,6 +38,24 @@ public:
     void Command1_Click();  // "Пропуск хода", Space
     void Command2_Click();  // "Бежать с поля боя": the hero window over the battle
     void Command3_Click();  // ends the battle, like Esc
+
+    // The animations, each on its own timer; each stops itself.
+    void att1_Timer();     // the heal's frames on the hero
+    void att2_Timer();     // the electric ball: its frames and the rising ball
+    void att3_Timer();     // the energy ball: its frames and the rising ball
+    void att4_Timer();     // the wave shield's frames
+    void fireMOB_Timer();  // the monster's fireball falling on the hero
+    void Timer2_Timer();   // the shield frame's border styles, then the background
+
+    // The animation timers' tick counts. They belong to the window for the
+    // whole run: closing a battle leaves them where they stood, and only an
+    // animation's own end sets its count back to 0.
+    static forms::RunValue<int> Att1Tick, Att2Tick, Att3Tick, Att4Tick, Timer2Tick;
+    // A frame file shown at one tick of a spell's animation.
+    struct FrameAt {
+        int tick;
+        const char* file;  // after the program folder
+    };
 
     // On the window.
     forms::PictureBox Picture1;  // the background, holding everything the player sees
@@ -89,6 +109,15 @@ private:
     // Switches the turn engine off and unloads the window: nothing of the
     // battle may be touched after it.
     void endBattle();
+
+    // One tick of the heal or the wave shield, which end at endTick.
+    void frameTick(forms::Timer& timer, forms::RunValue<int>& counter, std::span<const FrameAt> frames, int endTick);
+    // One tick of a ball, which ends at its stop line.
+    void ballTick(forms::Timer& timer, forms::RunValue<int>& counter, std::span<const FrameAt> frames);
+    // Reads the frame of this tick, if any, from its file onto the hero.
+    void showFrameAt(int tick, std::span<const FrameAt> frames);
+    // The hero's own picture again, the very one the store window holds.
+    void showHero();
 };
 
 }  // namespace torvask

@@ -5,6 +5,7 @@
 #include "battle/battle_fixture.h"
 #include "map/form1.h"
 #include "platform/headless/headless_backend.h"
+#include "town/form3.h"
 
 using namespace forms;
 using namespace torvask;
@@ -42,6 +43,26 @@ TEST_F(TurnEngine, ThreeVictoriesOverLevelOneMonstersRaiseTheLevelWithTheNotice)
               "Ваш уровень повышен и равен 2 .Теперь вы можете идти в замок и распределить ваши умения");
     EXPECT_EQ(notice.title, "УРОВЕНЬ ПОВЫШЕН");
     EXPECT_EQ(notice.style, vbInformation);
+    EXPECT_EQ(window<Form3>().lvl.Caption, "22") << "15 + level 2 + 5";
+    EXPECT_FALSE(window<Form3>().Visible) << "the shop was created hidden";
+}
+
+TEST_F(TurnEngine, TheUpgradePointsRiseOnlyOnceTheNoticeIsClosed) {
+    struct Case { const char* points; const char* level; const char* after; };
+    for (const Case& c : {Case{"0", "1", "7"}, Case{"4", "2", "12"}}) {
+        SCOPED_TRACE(c.level);
+        window<Form3>().lvl.Caption = c.points;
+        record.lvl.Caption = c.level;
+        record.SP.Caption = "70";
+        std::string pointsDuringNotice;
+        rt().setMessageResponder([&](const MessageRecord&) { pointsDuringNotice = window<Form3>().lvl.Caption; });
+        BATTLE& b = open();
+        b.Label4.Caption = "0";
+        b.moblvl.Caption = "1";
+        engineTick(0);
+        EXPECT_EQ(pointsDuringNotice, c.points);
+        EXPECT_EQ(window<Form3>().lvl.Caption, c.after);
+    }
 }
 
 TEST_F(TurnEngine, AVictoryLogsTheKillMarksTheMonsterAndNeverPlaysItsTurn) {

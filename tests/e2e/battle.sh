@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A battle end to end, in a real window under Xvfb driven with xdotool: from
 # the map the hero walks out of the castle over the bridge and into the first
-# monster; the battle shows; the hero fights with the mouse, the F-keys and
-# Space until the battle ends (by victory or defeat, else Esc ends it); the
-# map is back; "Выход" ends the program with status 0.
+# monster; the battle shows; an electric ball flies up to the monster; the
+# hero fights with the mouse, the F-keys and Space until the battle ends (by
+# victory or defeat, else Esc ends it); the map is back; "Выход" ends the program with status 0.
 E2E_NAME=battle
 source "$(dirname "$0")/common.bash"
 
@@ -51,6 +51,30 @@ xdotool keydown Up
 for _ in $(seq 40); do battle_shown 5-battle && break; sleep 0.1; done
 xdotool keyup Up
 battle_shown 5-battle || fail "no battle after walking into the monster"
+
+# The electric ball: a click on its icon, and the ball flies up the lane
+# from the hero to the monster (41 ticks, about two thirds of a second)
+# while the hero shows his spark frames. On a busy machine the screenshots
+# may miss a flight: then the hero skips a turn for the mana and casts again.
+ball_in_flight() {
+    for _ in 1 2 3; do
+        shot 6-ball-in-flight
+        [ "$(changed 5-battle 6-ball-in-flight 75x240+500+215)" -gt 1500 ] && return 0
+    done
+    return 1
+}
+seen=
+for _ in 1 2 3; do
+    xdotool mousemove 249 735 click 1
+    xdotool mousemove 512 400
+    if ball_in_flight; then seen=yes; break; fi
+    xdotool key space
+    sleep 0.3
+done
+[ -n "$seen" ] || fail "no ball in flight between the fighters"
+casting=$(changed 5-battle 6-ball-in-flight 41x57+515+524)
+[ "$casting" -gt 100 ] || fail "the hero shows no spell frame ($casting pixels changed)"
+sleep 0.3
 
 # The fight: the electric ball by a click on its icon, the others by their
 # keys, Space to skip a turn and gain mana. Each action waits for the

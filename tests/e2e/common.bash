@@ -21,7 +21,7 @@ start_to_map() {
     for _ in $(seq 150); do
         kill -0 "$pid" 2>/dev/null || fail "the game ended during the intro"
         shot 1-intro
-        colours=$(convert "$out/1-intro.png" -crop 717x589+162+66 +repage -unique-colors -format '%w' info:)
+        colours=$(convert "$out/1-intro.png" -crop 717x589+162+66 +repage -format '%k' info:)
         [ "$colours" -gt 50 ] && break
         sleep 0.2
     done
