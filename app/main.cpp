@@ -3,9 +3,11 @@
 //
 // TORVASK_HEADLESS_TICKS=N runs the same program with no video for N ticks
 // of 1/64 s and exits with its status: a cheap whole-game run for tests.
-#include <cstdio>
+// TORVASK_WINDOWED=1 shows the game in a plain window, not full screen.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -13,11 +15,18 @@
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "startup/start.h"
+#include "state/program.h"
 
 namespace {
 
+bool switchedOn(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
 int play(std::unique_ptr<forms::Backend> backend, int headlessTicks) {
     forms::Runtime runtime(std::move(backend));
+    runtime.title = torvask::kProgramTitle;
     runtime.dispatch(nullptr, [] { forms::window<torvask::Start>(); });
     if (headlessTicks < 0) return runtime.run();
     runtime.advance(headlessTicks);
@@ -30,9 +39,14 @@ int main() {
     try {
         if (const char* ticks = std::getenv("TORVASK_HEADLESS_TICKS"))
             return play(std::make_unique<forms::HeadlessBackend>(), std::max(0, std::atoi(ticks)));
+        forms::SdlOptions options;
+        options.title = torvask::kProgramTitle;
+        options.windowed = switchedOn("TORVASK_WINDOWED");
+        // The game's own display mode, whatever sizes the real display offers.
+        options.screenSizes = {{1024, 768}};
         std::unique_ptr<forms::SdlBackend> backend;
         try {
-            backend = std::make_unique<forms::SdlBackend>();
+            backend = std::make_unique<forms::SdlBackend>(std::move(options));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "torvask: %s\n", error.what());
             return 1;

@@ -33,7 +33,7 @@ struct MapRun {
 // fresh runtime.
 void BM_FirstTouch(benchmark::State& state) {
     using namespace torvask::art;
-    worldMap();  // what paintLayoutMap and paintMinimap start from
+    const forms::Picture world = worldMap();  // what paintLayoutMap and paintMinimap start from
     for (auto _ : state) {
         for (auto paint : {paintWorldMap, paintLayoutMap, paintMinimap, paintHumansCastle, paintFrameLeft, paintFrameTop,
                            paintFrameBottom, paintFrameCornerTop, paintFrameCornerBottom, paintWallSide, paintWallEdge,

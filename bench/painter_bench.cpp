@@ -1,7 +1,7 @@
 // The painter's cost for a whole 1024 x 768 frame, set against one copy of a
 // full-screen texture measured in the same run: the counter frame_per_copy
-// says how many such copies a frame costs. Both use SDL's software renderer,
-// the one the screen is painted with.
+// says how many such copies a frame costs. Both use SDL's surface blits, the
+// ones the screen is painted with.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include "art/monster.h"
 #include "battle/battle.h"
 #include "map/form1.h"
+#include "platform/damage.h"
 #include "platform/fonts.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/painter.h"
@@ -25,24 +26,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1024, kHeight = 768;
 
-// Microseconds for one copy of an opaque full-screen texture to a screen.
+// Microseconds for one copy of an opaque full-screen picture to a screen.
 double fullScreenCopyMicros() {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-    std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, 0xFF336699u);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0xFF336699u);
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
     constexpr int copies = 200;
     auto start = Clock::now();
     for (int i = 0; i < copies; ++i) {
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderFlush(renderer);
+        SDL_BlitSurface(picture, nullptr, target, nullptr);
+        benchmark::DoNotOptimize(target->pixels);
     }
     double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / copies;
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(picture);
     SDL_FreeSurface(target);
     return micros;
 }
@@ -83,7 +80,7 @@ void BM_EveryKind(benchmark::State& state) {
 BENCHMARK(BM_EveryKind)->Name("PainterFrame/EveryKind")->Unit(benchmark::kMicrosecond);
 
 // The map as the player first sees it, with the pictures the loading screen gives.
-void showMap() {
+torvask::Form1& mapAsLoaded() {
     auto& map = forms::window<torvask::Form1>();
     map.Picture4.Left = 120;
     map.Picture4.Top = 120;
@@ -91,20 +88,49 @@ void showMap() {
     forms::Picture monster(torvask::art::paintMapMonster());
     for (int n = 1; n <= 10; ++n) map.mob(n).Picture = monster;
     map.Show();
+    return map;
 }
 
 void BM_Map(benchmark::State& state) {
     Screen screen;
-    showMap();
+    mapAsLoaded();
     framesAgainstCopies(state, screen.runtime);
 }
 BENCHMARK(BM_Map)->Name("PainterFrame/Map")->Unit(benchmark::kMicrosecond);
+
+// The map left alone, frame after frame as the game paints them: only what
+// changed, and on the idle map that is the minimap frame's crawling border.
+// painted_share is the frame's painted area against the whole screen.
+void BM_IdleMap(benchmark::State& state) {
+    Screen screen;
+    mapAsLoaded();
+    forms::SoftwareScreen painted(kWidth, kHeight);
+    forms::ScreenDamage damage;
+    painted.painter().paintScreen(screen.runtime, damage.collect(screen.runtime));
+    screen.runtime.advance(2);  // the read-out shows the hero's place
+    painted.painter().paintScreen(screen.runtime, damage.collect(screen.runtime));
+    const double copy = fullScreenCopyMicros();
+    double painting = 0, area = 0;
+    for (auto _ : state) {
+        screen.runtime.advance(1);
+        auto start = Clock::now();
+        const std::vector<forms::PixelRect> areas = damage.collect(screen.runtime);
+        painted.painter().paintScreen(screen.runtime, areas);
+        painting += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        for (const forms::PixelRect& r : areas) area += double(r.w) * double(r.h);
+    }
+    const double frames = double(state.iterations());
+    state.counters["frame_us"] = painting / frames;
+    state.counters["frame_per_copy"] = painting / frames / copy;
+    state.counters["painted_share"] = area / frames / (double(kWidth) * kHeight);
+}
+BENCHMARK(BM_IdleMap)->Name("PainterFrame/IdleMap")->Unit(benchmark::kMicrosecond);
 
 // A battle over the map a few turns in: the shield up, the hero's ball and
 // the monster's fireball in flight, four lines in the log.
 void BM_Battle(benchmark::State& state) {
     Screen screen;
-    showMap();
+    mapAsLoaded();
     auto& battle = forms::window<torvask::BATTLE>();
     battle.Show();
     battle.Image8_Click();

@@ -238,9 +238,7 @@ Image paintCursor() {
     return img;
 }
 
-forms::Picture worldMap() { return shared<paintWorldMap>(); }
-forms::Picture layoutMap() { return shared<paintLayoutMap>(); }
-forms::Picture minimap() { return shared<paintMinimap>(); }
+forms::Picture worldMap() { return sharedWhileHeld<paintWorldMap>(); }
 forms::Picture humansCastle() { return shared<paintHumansCastle>(); }
 forms::Picture frameLeft() { return shared<paintFrameLeft>(); }
 forms::Picture frameTop() { return shared<paintFrameTop>(); }

@@ -11,6 +11,7 @@ namespace torvask::art {
 constexpr int WorldWidth = 2734, WorldHeight = 3100;
 forms::Image paintWorldMap();
 // The design picture of Picture4, 2732 x 3103: the same world.
+constexpr int LayoutWidth = 2732, LayoutHeight = 3103;
 forms::Image paintLayoutMap();
 // The minimap Picture6, 160 x 145: the world shrunk.
 forms::Image paintMinimap();
@@ -44,7 +45,9 @@ forms::Image paintIconSmall();
 forms::Image paintCursor();
 constexpr int CursorHotX = 1, CursorHotY = 1;
 
-// The same pictures, painted once and shared.
+// The same pictures, painted once and shared (the world only while some
+// control holds it; the design map and the minimap come from one painting of
+// the world, the design map in the world's own pixels).
 forms::Picture worldMap();
 forms::Picture layoutMap();
 forms::Picture minimap();

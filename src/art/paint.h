@@ -213,4 +213,17 @@ const forms::Picture& shared() {
     return picture;
 }
 
+// A large picture shared by the controls that hold it, and let go with the
+// last of them: painted again should it be asked for after that.
+template <Image (*Paint)()>
+forms::Picture sharedWhileHeld() {
+    static forms::Picture::Weak held;
+    forms::Picture picture = held.lock();
+    if (picture.empty()) {
+        picture = forms::Picture(Paint());
+        held = forms::Picture::Weak(picture);
+    }
+    return picture;
+}
+
 }  // namespace torvask::art

@@ -8,7 +8,7 @@
 
 #include "art/map_pictures.h"
 #include "art/paint.h"
-#include "map/zones.h"
+#include "world/zones.h"
 
 namespace torvask::art {
 
@@ -38,8 +38,19 @@ float guardedEdge(int number, int rect = 0) {
 
 enum class Ground : std::uint8_t { Grass, Path, Water, Bridge, Forest, Ash, Yard, Built };
 
+// The world's pixels, with room behind them for the design map that is made
+// from them in place.
+Image worldImage() {
+    Image image;
+    image.width = WorldWidth;
+    image.height = WorldHeight;
+    image.pixels.reserve(std::max(std::size_t(WorldWidth) * WorldHeight, std::size_t(LayoutWidth) * LayoutHeight));
+    image.pixels.assign(std::size_t(WorldWidth) * WorldHeight, 0xFF000000u);
+    return image;
+}
+
 struct Canvas {
-    Image image{WorldWidth, WorldHeight};
+    Image image = worldImage();
     std::vector<Ground> ground = std::vector<Ground>(std::size_t(WorldWidth) * WorldHeight, Ground::Grass);
 
     Ground& at(int x, int y) { return ground[std::size_t(y) * WorldWidth + std::size_t(x)]; }
@@ -519,18 +530,53 @@ Image paintWorldMap() {
     return std::move(c.image);
 }
 
-Image paintLayoutMap() {
-    // The world row by row, cut to the picture's width, black below it.
-    const Image& world = worldMap().image();
-    Image layout(2732, 3103);
-    const int width = std::min(layout.width, world.width);
-    for (int y = 0; y < std::min(layout.height, world.height); ++y)
-        std::copy_n(&world.pixels[std::size_t(y) * std::size_t(world.width)], width,
-                    &layout.pixels[std::size_t(y) * std::size_t(layout.width)]);
-    paintEdgeWalls(layout);
+namespace {
+
+// The design map made of the world's own pixels: the world row by row, cut
+// to the picture's width, black below it, and the wall round its edge.
+Image layoutOf(Image world) {
+    static_assert(LayoutWidth <= WorldWidth, "each row moves left within the world's pixels");
+    const int rows = std::min(LayoutHeight, world.height);
+    for (int y = 1; y < rows; ++y)
+        std::copy_n(&world.pixels[std::size_t(y) * std::size_t(world.width)], LayoutWidth,
+                    &world.pixels[std::size_t(y) * LayoutWidth]);
+    world.pixels.resize(std::size_t(rows) * LayoutWidth);
+    world.pixels.resize(std::size_t(LayoutWidth) * LayoutHeight, 0xFF000000u);
+    world.width = LayoutWidth;
+    world.height = LayoutHeight;
+    paintEdgeWalls(world);
+    return world;
+}
+
+// The minimap, once painted.
+forms::Picture& keptMinimap() {
+    static forms::Picture minimap;
+    return minimap;
+}
+
+}  // namespace
+
+Image paintLayoutMap() { return layoutOf(paintWorldMap()); }
+
+Image paintMinimap() {
+    const forms::Picture world = worldMap();
+    return resized(world.image(), 160, 145);
+}
+
+forms::Picture layoutMap() {
+    // One painting of the world gives the minimap and, in the world's own
+    // pixels, the design map; both are kept for later runs.
+    static const forms::Picture layout = [] {
+        Image world = paintWorldMap();
+        if (keptMinimap().empty()) keptMinimap() = forms::Picture(resized(world, 160, 145));
+        return forms::Picture(layoutOf(std::move(world)));
+    }();
     return layout;
 }
 
-Image paintMinimap() { return resized(worldMap().image(), 160, 145); }
+forms::Picture minimap() {
+    if (keptMinimap().empty()) keptMinimap() = forms::Picture(paintMinimap());
+    return keptMinimap();
+}
 
 }  // namespace torvask::art

@@ -1,14 +1,13 @@
 #include "map/form1.h"
 
 #include "art/map_pictures.h"
-#include "map/zones.h"
 #include "platform/errors.h"
 #include "platform/numtext.h"
-#include "startup/frm_about.h"
 #include "state/display_mode.h"
 #include "state/entry_points.h"
 #include "state/pic.h"
 #include "state/pic1.h"
+#include "world/zones.h"
 
 namespace torvask {
 
@@ -266,7 +265,7 @@ void Form1::Form_KeyUp(int& KeyCode, int Shift) {
     if (Label* key = keyState(KeyCode)) key->Caption = "Up";
 }
 
-void Form1::Command1_Click() { window<frmAbout>().Show(); }
+void Form1::Command1_Click() { showAbout(); }
 
 void Form1::Command2_Click() {
     RestoreScreenMode();
@@ -290,27 +289,28 @@ void Form1::TimeGo_Timer() {
 
     // Walking: at most one step of 50 twips. A phase-0 step ends the tick; a
     // phase-1 step lets the later rows be tested, which then fail on the
-    // phase. Errors in this half are ignored step by step.
+    // phase. Errors in this half are ignored statement by statement: a row
+    // whose test fails is not taken, and a failing step of a row taken leaves
+    // its other steps to run.
     pic& record = window<pic>();
     for (const WalkRow& row : kWalkRows) {
-        bool endsTick = false;
+        bool taken = false;
         resumeNext([&] {
-            float& at = P1.*row.axis;
+            const float at = P1.*row.axis;
             bool held = (this->*row.key).Caption == "Down";
             bool inPhase = toDouble(record.state.Caption) == row.phase;
             bool inBounds = row.atLeast ? at >= row.bound : at <= row.bound;
-            if (!(held && inPhase && inBounds)) return;
-            at = at + row.step;
-            P1.Picture = (record.*row.sprite).Picture;
-            if (row.phase == 0) {
-                record.state.Caption = "1";
-                endsTick = true;
-            } else {
-                record.state.Caption = "0";
-                pl.*row.axis = pl.*row.axis + row.markerStep;
-            }
+            taken = held && inPhase && inBounds;
         });
-        if (endsTick) return;
+        if (!taken) continue;
+        resumeNext([&] { P1.*row.axis = P1.*row.axis + row.step; });
+        resumeNext([&] { P1.Picture = (record.*row.sprite).Picture; });
+        if (row.phase == 0) {
+            resumeNext([&] { record.state.Caption = "1"; });
+            return;
+        }
+        resumeNext([&] { record.state.Caption = "0"; });
+        resumeNext([&] { pl.*row.axis = pl.*row.axis + row.markerStep; });
     }
 }
 

@@ -10,7 +10,12 @@
 
 namespace forms {
 
-int toPixels(float twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+int toPixels(float twips) {
+    // To the nearest pixel, halves away from zero (std::lround's rule, and
+    // exactly its result: a float over 15 plus a half is exact in a double).
+    const double pixels = double(twips) / kTwipsPerPixel;
+    return int(std::int64_t(pixels + (pixels < 0 ? -0.5 : 0.5)));
+}
 
 PixelRect PixelRect::intersect(const PixelRect& other) const {
     int left = std::max(x, other.x), top = std::max(y, other.y);

@@ -67,10 +67,10 @@ void Form::firstShow() {
         Left = std::floor((float(screen.width) * kTwipsPerPixel - Width) / 2);
         Top = std::floor((float(screen.height) * kTwipsPerPixel - Height) / 2);
     } else if (StartUpPosition == StartPosition::WindowsDefault) {
-        // New windows cascade from the top-left corner, as the desktop places them.
-        float offset = float(40 + 24 * int(hwnd_ % 6)) * kTwipsPerPixel;
-        Left = offset;
-        Top = offset;
+        // Where the system may choose, a new window starts at the screen's
+        // top-left corner, where the game's own windows go.
+        Left = 0;
+        Top = 0;
     }
     // The focus goes to the first control in the tab order that can take it.
     if (!ActiveControl) {

@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -92,6 +93,35 @@ bool plausibleBmp(SDL_RWops* file) {
     }
 }
 
+// A plain 24-bit picture, the kind the game's files are, read row by row
+// straight into the image: a picture held once while it loads, not twice.
+// False, having read nothing, for any other kind.
+bool readPlainBmp(SDL_RWops* file, Image& image) {
+    unsigned char head[14 + 40] = {};
+    if (SDL_RWread(file, head, 1, sizeof head) != sizeof head || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) return false;
+    const std::uint64_t headerSize = le(head + 14, 4);
+    const auto width = std::int32_t(std::uint32_t(le(head + 18, 4)));
+    const auto height = std::int32_t(std::uint32_t(le(head + 22, 4)));
+    if (headerSize < 40 || le(head + 26, 2) != 1 || le(head + 28, 2) != 24 || le(head + 30, 4) != 0 || width <= 0 ||
+        height == 0)
+        return false;
+    const int rows = height < 0 ? -height : height;
+    const std::size_t rowBytes = (std::size_t(width) * 24 + 31) / 32 * 4;
+    if (SDL_RWseek(file, Sint64(le(head + 10, 4)), RW_SEEK_SET) < 0) return false;
+    image = Image(width, rows);
+    std::vector<unsigned char> row(rowBytes);
+    for (int i = 0; i < rows; ++i) {
+        if (SDL_RWread(file, row.data(), 1, rowBytes) != rowBytes) return false;
+        // Rows come bottom-up unless the height is negative.
+        std::uint32_t* to = &image.pixels[std::size_t(height < 0 ? i : rows - 1 - i) * std::size_t(width)];
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* bgr = &row[std::size_t(x) * 3];
+            to[x] = 0xFF000000u | std::uint32_t(bgr[2]) << 16 | std::uint32_t(bgr[1]) << 8 | bgr[0];
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Picture LoadPicture(const std::string& path) {
@@ -102,6 +132,9 @@ Picture LoadPicture(const std::string& path) {
     FilePtr file(SDL_RWFromFile(path.c_str(), "rb"));
     if (!file || !plausibleBmp(file.get())) invalidPicture(path);
     try {
+        Image plain;
+        if (readPlainBmp(file.get(), plain)) return Picture(std::move(plain));
+        if (SDL_RWseek(file.get(), 0, RW_SEEK_SET) != 0) invalidPicture(path);
         SurfacePtr loaded(SDL_LoadBMP_RW(file.get(), 0));
         if (!loaded || loaded->w <= 0 || loaded->h <= 0) invalidPicture(path);
         // Palette pictures go through a converted copy; the others convert

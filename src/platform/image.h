@@ -1,5 +1,6 @@
 #pragma once
 // Pixel images and the shared, immutable pictures that controls hold.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,21 +33,52 @@ struct Image {
 
 // What a control's Picture property holds: an immutable image shared between
 // every control it was assigned to. An empty Picture means "no picture".
+// Each picture made has an identity of its own, which its copies share: the
+// painter knows by it whether a control shows another picture.
 class Picture {
 public:
     Picture() = default;
-    explicit Picture(Image image) : image_(std::make_shared<const Image>(std::move(image))) {}
+    explicit Picture(Image image) : Picture(std::make_shared<const Image>(std::move(image))) {}
+    // A picture of pixels that their owner updates in place, such as a
+    // movie's one frame buffer: each call gives a new picture, so a frame
+    // drawn into the buffer shows as a change.
+    explicit Picture(std::shared_ptr<const Image> pixels) : image_(std::move(pixels)), id_(image_ ? nextId() : 0) {}
 
     bool empty() const { return image_ == nullptr; }
     explicit operator bool() const { return !empty(); }
     const Image* get() const { return image_.get(); }
     const Image& image() const { return *image_; }
+    const std::shared_ptr<const Image>& shared() const { return image_; }
+    std::uint64_t id() const { return id_; }
     int width() const { return image_ ? image_->width : 0; }
     int height() const { return image_ ? image_->height : 0; }
-    bool operator==(const Picture& other) const { return image_ == other.image_; }
+    bool operator==(const Picture& other) const { return id_ == other.id_; }
+
+    // Holds on to the picture without keeping its pixels: lock() gives the
+    // very picture back while some control still holds it, else none.
+    class Weak {
+    public:
+        Weak() = default;
+        explicit Weak(const Picture& picture) : image_(picture.image_), id_(picture.id_) {}
+        Picture lock() const {
+            Picture picture;
+            picture.image_ = image_.lock();
+            picture.id_ = picture.image_ ? id_ : 0;
+            return picture;
+        }
+
+    private:
+        std::weak_ptr<const Image> image_;
+        std::uint64_t id_ = 0;
+    };
 
 private:
+    static std::uint64_t nextId() {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
     std::shared_ptr<const Image> image_;
+    std::uint64_t id_ = 0;
 };
 
 // Loads a BMP file; a missing file raises error 53 and an unreadable one

@@ -32,6 +32,8 @@ struct OpenClip {
     int x = 0, y = 0, w = 0, h = 0;  // where frames go in the parent's inner area
     double frameMs = 0;               // one frame's time at the clip's own rate
     double lengthMs = -1;             // the clip's length as its header gives it; -1 when it does not
+    // The one frame buffer the clip plays through, drawn into in place.
+    std::shared_ptr<Image> frames;
     bool playing = false;
     bool ended = false;                 // played to its end, or failed on the way
     std::uint32_t outcome = mci::Ok;    // what that play returned
@@ -225,18 +227,20 @@ std::uint32_t put(const std::vector<std::string_view>& args) {
     return mci::Ok;
 }
 
-// Scales a decoded frame to the put rectangle as 0xAARRGGBB pixels.
+// Scales a decoded frame to the put rectangle as 0xAARRGGBB pixels, into
+// the clip's frame buffer, and gives it as a new picture of those pixels.
 bool scale(OpenClip& clip, const AVFrame& frame, Picture& out) {
     clip.scaler.reset(sws_getCachedContext(clip.scaler.release(), frame.width, frame.height,
                                            AVPixelFormat(frame.format), clip.w, clip.h, AV_PIX_FMT_RGB32,
                                            SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!clip.scaler) return false;
-    Image image(clip.w, clip.h);
-    std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(image.pixels.data()), nullptr, nullptr, nullptr};
+    if (!clip.frames || clip.frames->width != clip.w || clip.frames->height != clip.h)
+        clip.frames = std::make_shared<Image>(clip.w, clip.h);
+    std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(clip.frames->pixels.data()), nullptr, nullptr, nullptr};
     int strides[4] = {clip.w * 4, 0, 0, 0};
     if (sws_scale(clip.scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) != clip.h)
         return false;
-    out = Picture(std::move(image));
+    out = Picture(std::shared_ptr<const Image>(clip.frames));
     return true;
 }
 
@@ -265,11 +269,12 @@ std::uint32_t playToEnd(OpenClip& clip) {
             if (!(at <= lastAt + kMaxFrameGapMs) || (clip.lengthMs >= 0 && at > clip.lengthMs + kMaxOverrunMs))
                 return mci::DamagedClip;
             lastAt = std::max(lastAt, at);
-            Picture picture;
-            if (!scale(clip, *frame, picture)) return mci::DamagedClip;
             host->waitUntil(start + at);
             if (clip.closed) return mci::Ok;
             if (!parentExists(clip)) return mci::NoParentWindow;
+            // Drawn into the frame buffer only now: the one before shows until its time is over.
+            Picture picture;
+            if (!scale(clip, *frame, picture)) return mci::DamagedClip;
             host->showMovieFrame(clip.parent, clip.x, clip.y, clip.w, clip.h, picture);
             ++shown;
             endMs = std::max(endMs, at + clip.frameMs);

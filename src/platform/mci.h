@@ -28,7 +28,8 @@ public:
     // True when a window with this handle exists (a picture box's window handle).
     virtual bool windowExists(std::uintptr_t hwnd) = 0;
     // Shows one frame in that window's inner area at x, y, w x h pixels (relative to the
-    // inner area), until the next frame or clearMovieFrame.
+    // inner area), until the next frame or clearMovieFrame. A clip plays through one
+    // frame buffer drawn in place: each frame is a new picture of the same pixels.
     virtual void showMovieFrame(std::uintptr_t hwnd, int x, int y, int w, int h, const Picture& frame) = 0;
     virtual void clearMovieFrame(std::uintptr_t hwnd) = 0;
     // The runtime's clock in ms, and its modal wait: keeps other timers ticking and the

@@ -15,14 +15,12 @@ public:
     void showMovieFrame(std::uintptr_t hwnd, int x, int y, int w, int h, const Picture& frame) override {
         if (PictureBox* box = pictureBox(hwnd)) {
             box->movie = {frame, x, y, w, h};
-            runtime_.invalidate();
         }
     }
 
     void clearMovieFrame(std::uintptr_t hwnd) override {
         if (PictureBox* box = pictureBox(hwnd)) {
             box->movie = {};
-            runtime_.invalidate();
         }
     }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/damage.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/numtext.h"
@@ -112,13 +113,14 @@ constexpr int kScrollBarWidth = 16;
 
 }  // namespace
 
-// Draws on the renderer through a stack of clip rectangles, each inside the last.
+// Draws on the screen's surface through a stack of clip rectangles, each
+// inside the last.
 class Painter::Canvas {
 public:
-    explicit Canvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Canvas(SDL_Surface* target) : target_(target) {}
 
-    void begin(const PixelRect& screen) {
-        clips_.assign(1, screen);
+    void begin(const PixelRect& area) {
+        clips_.assign(1, area.intersect({0, 0, target_->w, target_->h}));
         apply();
     }
     void push(const PixelRect& rect) {
@@ -130,34 +132,16 @@ public:
         apply();
     }
     bool hidden() const { return clips_.back().empty(); }
+    const PixelRect& clip() const { return clips_.back(); }
 
     void fill(const PixelRect& r, Color color) {
         if (r.empty() || hidden()) return;
-        use(color);
         SDL_Rect rect{r.x, r.y, r.w, r.h};
-        SDL_RenderFillRect(renderer_, &rect);
+        SDL_FillRect(target_, &rect, 0xFF000000u | color);
     }
     // Fills r except where the covers lie, as the rectangles left round them.
     void fillExcept(const PixelRect& r, Color color, const std::vector<PixelRect>& covers) {
-        std::vector<PixelRect> parts{r}, left;
-        for (const PixelRect& cover : covers) {
-            left.clear();
-            for (const PixelRect& part : parts) {
-                const PixelRect hit = part.intersect(cover);
-                if (hit.empty()) {
-                    left.push_back(part);
-                    continue;
-                }
-                // Above, below, to the left and to the right of what the cover hides.
-                left.push_back({part.x, part.y, part.w, hit.y - part.y});
-                left.push_back({part.x, hit.y + hit.h, part.w, part.y + part.h - hit.y - hit.h});
-                left.push_back({part.x, hit.y, hit.x - part.x, hit.h});
-                left.push_back({hit.x + hit.w, hit.y, part.x + part.w - hit.x - hit.w, hit.h});
-            }
-            std::erase_if(left, [](const PixelRect& part) { return part.empty(); });
-            parts.swap(left);
-        }
-        for (const PixelRect& part : parts) fill(part, color);
+        for (const PixelRect& part : subtract(r, covers)) fill(part, color);
     }
     void outline(const PixelRect& r, Color color) { edge(r, color, color); }
     // A one-pixel edge: top and left in one colour, bottom and right (with
@@ -185,31 +169,47 @@ public:
     }
     void points(const std::vector<SDL_Point>& points, Color color) {
         if (points.empty() || hidden()) return;
-        use(color);
-        SDL_RenderDrawPoints(renderer_, points.data(), int(points.size()));
+        const PixelRect& inside = clip();
+        auto* pixels = static_cast<unsigned char*>(target_->pixels);
+        for (const SDL_Point& p : points)
+            if (inside.contains(p.x, p.y))
+                reinterpret_cast<std::uint32_t*>(pixels + std::size_t(p.y) * std::size_t(target_->pitch))[p.x] =
+                    0xFF000000u | color;
     }
     void dotted(const PixelRect& r, Color color) {
         DashWalk walk(kFocusDots);
         walkOutline(r, walk);
         points(walk.points, color);
     }
+    // A texture drawn at a place, stretched to its size if need be. A
+    // stretched texture is stretched whole first and then drawn clipped, so
+    // that every pixel is the same however much of it is drawn.
     void copy(const TextureCache::Texture& texture, const PixelRect& to) {
-        if (!texture.texture || to.empty() || hidden()) return;
+        if (!texture.surface || to.empty() || hidden() || to.intersect(clip()).empty()) return;
         SDL_Rect rect{to.x, to.y, to.w, to.h};
-        SDL_RenderCopy(renderer_, texture.texture, nullptr, &rect);
+        if (to.w == texture.width && to.h == texture.height) {
+            SDL_BlitSurface(texture.surface, nullptr, target_, &rect);
+            return;
+        }
+        SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!stretched) return;
+        SDL_SetSurfaceBlendMode(texture.surface, SDL_BLENDMODE_NONE);
+        if (SDL_BlitScaled(texture.surface, nullptr, stretched, nullptr) == 0) {
+            SDL_SetSurfaceBlendMode(stretched, texture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(stretched, nullptr, target_, &rect);
+        }
+        SDL_SetSurfaceBlendMode(texture.surface, texture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(stretched);
     }
 
 private:
-    void use(Color color) {
-        SDL_SetRenderDrawColor(renderer_, Uint8(color >> 16), Uint8(color >> 8), Uint8(color), 255);
-    }
     void apply() {
         const PixelRect& clip = clips_.back();
-        SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
-        SDL_RenderSetClipRect(renderer_, &rect);
+        SDL_Rect rect{clip.x, clip.y, std::max(0, clip.w), std::max(0, clip.h)};
+        SDL_SetClipRect(target_, &rect);
     }
 
-    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     std::vector<PixelRect> clips_;
 };
 
@@ -222,7 +222,7 @@ const Control* shownTooltip(Runtime& runtime) {
     return control;
 }
 
-Painter::Painter(SDL_Renderer* renderer) : canvas_(std::make_unique<Canvas>(renderer)), textures_(renderer) {}
+Painter::Painter(SDL_Surface* target) : canvas_(std::make_unique<Canvas>(target)) {}
 
 Painter::~Painter() = default;
 
@@ -240,20 +240,67 @@ WindowRects windowRects(const Form& form, int x, int y) {
 
 }  // namespace
 
+PixelRect windowArea(const Form& form) {
+    const WindowRects rects = windowRects(form, toPixels(form.Left), toPixels(form.Top));
+    return frameMetrics(form.BorderStyle).border > 0 ? rects.bounds : rects.bounds.intersect(rects.client);
+}
+
+PixelRect paintExtent(const Control& control) { return paintExtent(control, control.clientRect()); }
+
+PixelRect paintExtent(const Control& control, const PixelRect& r) {
+    switch (control.kind()) {
+        case ControlKind::TabStrip:
+            // The current tab stands two pixels wider on each side.
+            return {r.x - 2, r.y, r.w + 4, r.h};
+        case ControlKind::Line: {
+            const auto& line = static_cast<const Line&>(control);
+            const Control& container = *line.container();
+            const float left = container.windowLeft() + container.innerOffset();
+            const float top = container.windowTop() + container.innerOffset();
+            const int x0 = toPixels(left + line.X1), y0 = toPixels(top + line.Y1);
+            const int x1 = toPixels(left + line.X2), y1 = toPixels(top + line.Y2);
+            const int width = std::max(1, line.BorderWidth);
+            return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + width, std::abs(y1 - y0) + width};
+        }
+        default: return r;
+    }
+}
+
+PixelRect tooltipRect(const Control& control, Runtime& runtime) {
+    const FontSpec& font = tooltipFont();
+    const int width = fonts::textWidth(control.ToolTipText, font) + 8;
+    const int height = fonts::lineHeight(font) + 4;
+    const DisplayMode& screen = runtime.displayMode();
+    // Below the pointer, kept on the screen.
+    int x = std::clamp(runtime.mouseX(), 0, std::max(0, screen.width - width));
+    int y = runtime.mouseY() + 20;
+    if (y + height > screen.height) y = std::max(0, runtime.mouseY() - height - 2);
+    return {x, y, width, height};
+}
+
 void Painter::paintScreen(Runtime& runtime) {
     const DisplayMode& mode = runtime.displayMode();
+    paintScreen(runtime, {{0, 0, mode.width, mode.height}});
+}
+
+void Painter::paintScreen(Runtime& runtime, const std::vector<PixelRect>& areas) {
+    const DisplayMode& mode = runtime.displayMode();
     const PixelRect screen{0, 0, mode.width, mode.height};
-    canvas_->begin(screen);
-    // Black where no window lies: a window paints all of its frame and client area.
-    std::vector<PixelRect> windows;
-    for (Form* form : shortcuts ? runtime.zOrder() : std::vector<Form*>{}) {
-        const WindowRects rects = windowRects(*form, toPixels(form->Left), toPixels(form->Top));
-        windows.push_back(frameMetrics(form->BorderStyle).border > 0 ? rects.bounds : rects.bounds.intersect(rects.client));
-    }
-    canvas_->fillExcept(screen, rgb(0, 0, 0), windows);
     Form* active = runtime.activeWindow();
-    for (Form* form : runtime.zOrder()) drawWindow(*form, form == active, toPixels(form->Left), toPixels(form->Top));
-    if (const Control* tip = shownTooltip(runtime)) paintTooltip(*tip, runtime);
+    const Control* tip = shownTooltip(runtime);
+    for (const PixelRect& area : areas) {
+        canvas_->begin(area.intersect(screen));
+        if (canvas_->hidden()) continue;
+        // Black where no window lies: a window paints all of its frame and client area.
+        std::vector<PixelRect> windows;
+        for (Form* form : shortcuts ? runtime.zOrder() : std::vector<Form*>{})
+            windows.push_back(windowArea(*form));
+        canvas_->fillExcept(canvas_->clip(), rgb(0, 0, 0), windows);
+        for (Form* form : runtime.zOrder())
+            if (!windowArea(*form).intersect(canvas_->clip()).empty())
+                drawWindow(*form, form == active, toPixels(form->Left), toPixels(form->Top));
+        if (tip && !tooltipRect(*tip, runtime).intersect(canvas_->clip()).empty()) paintTooltip(*tip, runtime);
+    }
     textures_.endFrame();
 }
 
@@ -324,11 +371,17 @@ void Painter::paintFrame(const Form& form, bool active, const PixelRect& outer) 
 
 void Painter::paintChildren(const Control& container) {
     if (canvas_->hidden()) return;
-    for (const Control* child : paintOrder(container)) paintControl(*child);
+    // In paint order: graphical controls first, then windowed ones.
+    for (bool windowed : {false, true})
+        for (const Control* child : container.children())
+            if (child->isWindowed() == windowed) paintControl(*child);
 }
 
 void Painter::paintControl(const Control& control) {
     if (!control.Visible || control.kind() == ControlKind::Timer || !onShownPage(control)) return;
+    // What lies wholly outside the area being painted is left alone, with
+    // its children, which show only inside it.
+    if (moved(paintExtent(control), clientX_, clientY_).intersect(canvas_->clip()).empty()) return;
     const PixelRect r = moved(control.clientRect(), clientX_, clientY_);
     switch (control.kind()) {
         case ControlKind::Label: label(static_cast<const Label&>(control), r); break;
@@ -407,7 +460,7 @@ PixelRect Painter::opaqueArea(const Control& control) {
             const auto& image = static_cast<const ImageBox&>(control);
             if (image.Picture.get().empty()) return {};
             const TextureCache::Texture& texture = textures_.picture(image.Picture);
-            if (!texture.texture || !texture.opaque) return {};
+            if (!texture.surface || !texture.opaque) return {};
             return image.Stretch ? r : r.intersect({r.x, r.y, texture.width, texture.height});
         }
         default: return {};
@@ -732,48 +785,30 @@ void Painter::captionBar(const CaptionBar& bar, const PixelRect& r) {
 }
 
 void Painter::paintTooltip(const Control& control, Runtime& runtime) {
-    const FontSpec& font = tooltipFont();
-    const int width = fonts::textWidth(control.ToolTipText, font) + 8;
-    const int height = fonts::lineHeight(font) + 4;
-    const DisplayMode& screen = runtime.displayMode();
-    // Below the pointer, kept on the screen.
-    int x = std::clamp(runtime.mouseX(), 0, std::max(0, screen.width - width));
-    int y = runtime.mouseY() + 20;
-    if (y + height > screen.height) y = std::max(0, runtime.mouseY() - height - 2);
-    const PixelRect box{x, y, width, height};
+    const PixelRect box = tooltipRect(control, runtime);
     canvas_->fill(box, sys::InfoBackground);
     canvas_->outline(box, sys::WindowFrame);
-    paintText(control.ToolTipText, font, sys::InfoText, {x + 4, y + 2, width - 6, height - 4}, TextAlign::LeftJustify,
-              false);
+    paintText(control.ToolTipText, tooltipFont(), sys::InfoText, {box.x + 4, box.y + 2, box.w - 6, box.h - 4},
+              TextAlign::LeftJustify, false);
 }
 
 // ----- painting in memory
 
 SoftwareScreen::SoftwareScreen(int width, int height)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888)),
-      renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
-    if (!renderer_) {
-        if (surface_) SDL_FreeSurface(surface_);
-        throw std::runtime_error(std::string("cannot make a software screen: ") + SDL_GetError());
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    painter_ = std::make_unique<Painter>(renderer_);
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (!surface_) throw std::runtime_error(std::string("cannot make a software screen: ") + SDL_GetError());
+    SDL_FillRect(surface_, nullptr, 0xFF000000u);
+    painter_ = std::make_unique<Painter>(surface_);
 }
 
 SoftwareScreen::~SoftwareScreen() {
     painter_.reset();
-    SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
 }
 
-const SDL_Surface& SoftwareScreen::surface() const {
-    SDL_RenderFlush(renderer_);
-    return *surface_;
-}
+const SDL_Surface& SoftwareScreen::surface() const { return *surface_; }
 
 Image SoftwareScreen::pixels() const {
-    surface();
     Image image(surface_->w, surface_->h);
     const auto* bytes = static_cast<const unsigned char*>(surface_->pixels);
     for (int y = 0; y < image.height; ++y)

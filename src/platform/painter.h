@@ -1,15 +1,16 @@
 #pragma once
-// The painter: draws the runtime's windows with an SDL renderer, in the
-// classic look of the old desktop. The screen is painted in memory by SDL's
-// software renderer, for the real window and for tests alike, the same pixels
-// every run; the real window only shows the result, scaled to fit.
+// The painter: draws the runtime's windows in the classic look of the old
+// desktop. The screen is painted in memory with SDL's surface blits, for the
+// real window and for tests alike, the same pixels every run; the real window
+// only shows the result, scaled to fit. It paints the whole screen or only
+// some areas of it, the same pixels there either way.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/texture_cache.h"
 
-struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace forms {
@@ -21,15 +22,26 @@ class Runtime;
 constexpr double kTooltipDelayMs = 500;
 // The control whose tooltip shows now, if any.
 const Control* shownTooltip(Runtime& runtime);
+// Where a tooltip shows on the screen.
+PixelRect tooltipRect(const Control& control, Runtime& runtime);
+// What a visible window paints on the screen: its frame and client area.
+PixelRect windowArea(const Form& form);
+// Where a control may paint, in its window's client area: its rectangle, or
+// more for the few that reach beyond it (a line, the current tab).
+PixelRect paintExtent(const Control& control);
+// The same, given the control's rectangle.
+PixelRect paintExtent(const Control& control, const PixelRect& clientRect);
 
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer);
+    explicit Painter(SDL_Surface* target);
     ~Painter();
 
     // The whole virtual screen: black, the visible windows from the bottom
     // up, then the tooltip.
     void paintScreen(Runtime& runtime);
+    // Only these areas of it, each clipped as if the whole were painted.
+    void paintScreen(Runtime& runtime, const std::vector<PixelRect>& areas);
     // One window with its frame, its outer top-left corner at (x, y).
     void paintWindow(const Form& form, bool active, int x, int y);
 
@@ -85,7 +97,7 @@ private:
     int clientX_ = 0, clientY_ = 0;
 };
 
-// A screen in memory drawn by SDL's software renderer.
+// A screen in memory.
 class SoftwareScreen {
 public:
     SoftwareScreen(int width, int height);
@@ -100,7 +112,6 @@ public:
 
 private:
     SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
     std::unique_ptr<Painter> painter_;
 };
 

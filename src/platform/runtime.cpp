@@ -32,14 +32,11 @@ Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)
     desktop_ = backend_->desktopMode();
     mode_ = desktop_;
     modes_ = backend_->displayModes();
-    // Our display is a virtual screen scaled onto the real one, so the game's
-    // own mode is always there to be had.
-    for (DisplayMode wanted : {desktop_, DisplayMode{1024, 768, desktop_.bitsPerPixel, desktop_.frequency}}) {
-        bool listed = std::any_of(modes_.begin(), modes_.end(), [&](const DisplayMode& m) {
-            return m.width == wanted.width && m.height == wanted.height;
-        });
-        if (!listed) modes_.push_back(wanted);
-    }
+    // The desktop's own size is always there to go back to.
+    bool listed = std::any_of(modes_.begin(), modes_.end(), [&](const DisplayMode& m) {
+        return m.width == desktop_.width && m.height == desktop_.height;
+    });
+    if (!listed) modes_.push_back(desktop_);
     quantum_ = std::int64_t(std::floor(backend_->nowMs() / kQuantumMs));
     randomize();
     movieHost_ = makeMovieHost(*this);
@@ -80,7 +77,6 @@ void Runtime::unload(Form& form) {
     if (closing_ == &form) closing_ = nullptr;
     if (hovered_ && hovered_->form() == &form) hovered_ = nullptr;
     if (drag_.form == &form) drag_.form = nullptr;
-    invalidate();
 }
 
 std::vector<Form*> Runtime::loadedWindows() const {
@@ -120,7 +116,6 @@ void Runtime::bringToFront(Form& form) {
         zOrder_.erase(at);
         insertAt = zOrder_.insert(insertAt, window) + 1;
     }
-    invalidate();
 }
 
 void Runtime::requestClose(Form& form) {
@@ -134,7 +129,6 @@ void Runtime::requestClose(Form& form) {
 void Runtime::removeFromScreen(Form& form) {
     auto it = std::find(zOrder_.begin(), zOrder_.end(), &form);
     if (it != zOrder_.end()) zOrder_.erase(it);
-    invalidate();
 }
 
 Control* Runtime::findByHandle(std::uintptr_t handle) const {
@@ -333,7 +327,6 @@ void Runtime::dragWindow(int x, int y) {
     }
     form.Left = float(r.x) * kTwipsPerPixel;
     form.Top = float(r.y) * kTwipsPerPixel;
-    invalidate();
 }
 
 void Runtime::keyDown(int keyCode, int shift) {
@@ -352,7 +345,6 @@ void Runtime::keyDown(int keyCode, int shift) {
         Control* focused = form->ActiveControl;
         if (focused && focused->kind() == ControlKind::CommandButton && code == 32 && focused->Enabled) {
             static_cast<CommandButton*>(focused)->pressed = true;
-            invalidate();
         }
     });
 }
@@ -369,7 +361,6 @@ void Runtime::keyUp(int keyCode, int shift) {
             auto* button = static_cast<CommandButton*>(focused);
             if (button->pressed) {
                 button->pressed = false;
-                invalidate();
                 if (button->Click) button->Click();
             }
         }
@@ -405,7 +396,6 @@ void Runtime::mouseDown(int x, int y) {
         if (line >= 0) list.ListIndex = line;
     }
     if (target->kind() == ControlKind::CommandButton) static_cast<CommandButton*>(target)->pressed = true;
-    invalidate();
 }
 
 void Runtime::mouseUp(int x, int y) {
@@ -420,7 +410,6 @@ void Runtime::mouseUp(int x, int y) {
     pressed_ = nullptr;
     if (!target) return;
     if (target->kind() == ControlKind::CommandButton) static_cast<CommandButton*>(target)->pressed = false;
-    invalidate();
     Form* form = target->form();
     if (!form || !form->loaded() || windowAt(x, y) != form || controlAt(*form, x, y) != target) return;
     clickControl(*target);
@@ -436,7 +425,6 @@ void Runtime::clickControl(Control& control) {
         if (!tabs.TabCaptions.empty() && localY < tabs.TabHeight) {
             int tab = int(localX / (control.Width / float(tabs.TabCaptions.size())));
             tabs.Tab = std::clamp(tab, 0, int(tabs.TabCaptions.size()) - 1);
-            invalidate();
         }
     }
     if (control.Click) dispatch(form, control.Click);
@@ -456,7 +444,6 @@ void Runtime::mouseMove(int x, int y) {
     if (over != hovered_) {
         hovered_ = over;
         hoverSince_ = backend_->nowMs();
-        invalidate();
     }
 }
 
@@ -484,9 +471,6 @@ void Runtime::handle(const InputEvent& event) {
 
 void Runtime::dispatch(Form* form, const std::function<void()>& handler) {
     if (ended_ || !handler) return;
-    // Handlers write positions and captions straight into the controls, so
-    // whatever a handler ran, the screen is painted anew.
-    invalidate();
     std::shared_ptr<Form> keep = form ? form->shared_from_this() : nullptr;
     try {
         handler();
@@ -515,7 +499,6 @@ void Runtime::end(int exitCode) {
     ended_ = true;
     exitCode_ = exitCode;
     zOrder_.clear();
-    invalidate();
 }
 
 // ----- message boxes
@@ -584,7 +567,6 @@ bool Runtime::changeDisplayMode(int width, int height) {
     }
     mode_ = wanted;
     backend_->displayModeChanged(mode_);
-    invalidate();
     return true;
 }
 

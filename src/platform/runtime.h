@@ -148,16 +148,13 @@ public:
 
     // ----- the program
     std::string appPath;            // the program's folder, no trailing separator
-    std::string title = "Torvask";  // the program's title
+    std::string title;              // the program's title, as the program names itself
     // Tells one run of the program from another (each runtime is one run).
     std::uint64_t runId() const { return runId_; }
     std::uint64_t nextSequence() { return ++sequence_; }
     std::uintptr_t nextHandle() { return ++handles_; }
     // A control with this window handle on any loaded window (picture boxes, windows).
     Control* findByHandle(std::uintptr_t handle) const;
-    // Asks for a new frame; the backend paints when it presents.
-    void invalidate() { ++paintGeneration_; }
-    std::uint64_t paintGeneration() const { return paintGeneration_; }
 
 private:
     void runTimers();
@@ -190,7 +187,6 @@ private:
     std::uint64_t runId_;
     std::uint64_t sequence_ = 0;
     std::uintptr_t handles_ = 0x100;
-    std::uint64_t paintGeneration_ = 0;
     int mouseX_ = -1, mouseY_ = -1;
     Control* pressed_ = nullptr;      // the control the mouse went down on
     Form* closing_ = nullptr;         // the window whose close button the mouse went down on

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/fonts.h"
 
@@ -12,9 +13,8 @@ namespace forms {
 
 namespace {
 
-// Past these the cache keeps only what the last frame drew.
-constexpr std::size_t kEntryBudget = 512;
-constexpr std::uint64_t kPixelBudget = 24u << 20;
+// Past this size a stretched copy would cost more to keep than to draw.
+constexpr std::uint64_t kLargestStretched = 4u << 20;  // pixels
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -35,87 +35,30 @@ std::string textKey(const std::string& text, const FontSpec& font, Color color, 
     return key;
 }
 
-}  // namespace
-
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-TextureCache::~TextureCache() {
-    for (auto& [image, entry] : pictures_) drop(entry);
-    for (auto& [key, entry] : stretched_) drop(entry);
-    for (auto& [key, entry] : texts_) drop(entry);
+bool isOpaque(const Image& image) {
+    return std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >= 0xFF000000u; });
 }
 
-void TextureCache::drop(Entry& entry) {
-    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
-    pixels_ -= std::uint64_t(entry.texture.width) * std::uint64_t(entry.texture.height);
-    entry.texture = {};
+// The surface's blending as the texture says; a surface of its own counts its bytes.
+TextureCache::Texture texture(SDL_Surface* surface, bool opaque) {
+    if (!surface) return {};
+    SDL_SetSurfaceBlendMode(surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return {surface, surface->w, surface->h, opaque};
 }
 
-const TextureCache::Texture& TextureCache::picture(const Picture& picture) {
-    auto [it, added] = pictures_.try_emplace(picture.get());
-    if (added) {
-        it->second.texture = makePicture(picture.image());
-        it->second.keep = picture;
-    }
-    it->second.lastUsed = frame_;
-    return it->second.texture;
+std::uint64_t bytesOf(const TextureCache::Texture& texture) {
+    return texture.surface ? std::uint64_t(texture.surface->pitch) * std::uint64_t(texture.height) : 0;
 }
 
-const TextureCache::Texture& TextureCache::stretched(const Picture& picture, int width, int height) {
-    const Texture& natural = this->picture(picture);
-    // Past this size a stretched copy would cost more to keep than to draw.
-    constexpr std::uint64_t kLargest = 4u << 20;
-    if (!natural.opaque || (width == natural.width && height == natural.height) || width <= 0 || height <= 0 ||
-        std::uint64_t(width) * std::uint64_t(height) > kLargest)
-        return natural;
-    auto [it, added] = stretched_.try_emplace({picture.get(), width, height});
-    if (added) {
-        it->second.texture = makeStretched(picture.image(), width, height);
-        it->second.keep = picture;
-    }
-    it->second.lastUsed = frame_;
-    return it->second.texture;
+// A view of an image's own pixels.
+SDL_Surface* viewOf(const Image& image) {
+    if (image.width <= 0 || image.height <= 0) return nullptr;
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
 }
 
-const TextureCache::Texture& TextureCache::text(const std::string& text, const FontSpec& font, Color color,
-                                                int wrapWidth, TextAlign align, std::optional<Color> background) {
-    auto [it, added] = texts_.try_emplace(textKey(text, font, color, wrapWidth, align, background));
-    if (added) it->second.texture = makeText(text, font, color, wrapWidth, align, background);
-    it->second.lastUsed = frame_;
-    return it->second.texture;
-}
-
-TextureCache::Texture TextureCache::makePicture(const Image& image) {
-    ++made_;
-    if (image.width <= 0 || image.height <= 0) return {};
-    bool opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >= 0xFF000000u; });
-    return makeTexture(image.pixels.data(), image.width, image.height, image.width * 4, opaque);
-}
-
-TextureCache::Texture TextureCache::makeStretched(const Image& image, int width, int height) {
-    ++made_;
-    // Stretched as the renderer stretches a picture it draws: nearest pixels.
-    SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
-                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888));
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!source || !target) return {};
-    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitScaled(source.get(), nullptr, target.get(), nullptr) != 0) return {};
-    return makeTexture(target->pixels, width, height, target->pitch, true);
-}
-
-TextureCache::Texture TextureCache::makeTexture(const void* pixels, int width, int height, int pitch, bool opaque) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) return {};
-    SDL_UpdateTexture(texture, nullptr, pixels, pitch);
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    pixels_ += std::uint64_t(width) * std::uint64_t(height);
-    return {texture, width, height, opaque};
-}
-
-TextureCache::Texture TextureCache::makeText(const std::string& text, const FontSpec& font, Color color, int wrapWidth,
-                                             TextAlign align, std::optional<Color> background) {
-    ++made_;
+SDL_Surface* makeText(const std::string& text, const FontSpec& font, Color color, int wrapWidth, TextAlign align,
+                      std::optional<Color> background, int& height) {
     TTF_Font* ttf = fonts::open(font);
     const int lineHeight = TTF_FontHeight(ttf);
     const SDL_Color fg{Uint8(color >> 16), Uint8(color >> 8), Uint8(color), 255};
@@ -125,10 +68,10 @@ TextureCache::Texture TextureCache::makeText(const std::string& text, const Font
         lines.emplace_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(ttf, line.c_str(), fg));
         if (lines.back()) width = std::max(width, lines.back()->w);
     }
-    const int height = lineHeight * int(lines.size());
-    if (width == 0) return {nullptr, 0, height};
+    height = lineHeight * int(lines.size());
+    if (width == 0) return nullptr;
     SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!block) return {};
+    if (!block) return nullptr;
     SDL_FillRect(block.get(), nullptr, 0);
     int y = 0;
     for (const SurfacePtr& line : lines) {
@@ -140,33 +83,131 @@ TextureCache::Texture TextureCache::makeText(const std::string& text, const Font
         }
         y += lineHeight;
     }
-    if (!background) return makeTexture(block->pixels, width, height, block->pitch, false);
-    // Blended onto its background by the very blit the renderer blends a
-    // text texture onto the screen with (the same formats, the same mode),
-    // so every pixel, its alpha too, is what drawing it there would give.
+    if (!background) return block.release();
+    // Blended onto its background by the very blit that blends a text onto
+    // the screen (the same formats, the same mode), so every pixel, its
+    // alpha too, is what drawing it there would give.
     SurfacePtr onto(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!onto) return {};
+    if (!onto) return nullptr;
     SDL_FillRect(onto.get(), nullptr, 0xFF000000u | *background);
     SDL_SetSurfaceBlendMode(block.get(), SDL_BLENDMODE_BLEND);
-    if (SDL_BlitSurface(block.get(), nullptr, onto.get(), nullptr) != 0) return {};
-    return makeTexture(onto->pixels, width, height, onto->pitch, true);
+    if (SDL_BlitSurface(block.get(), nullptr, onto.get(), nullptr) != 0) return nullptr;
+    return onto.release();
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [image, entry] : pictures_) drop(entry);
+    for (auto& [key, entry] : stretched_) drop(entry);
+    for (auto& [key, entry] : texts_) drop(entry);
+}
+
+void TextureCache::drop(Entry& entry) {
+    if (entry.texture.surface) SDL_FreeSurface(entry.texture.surface);
+    entry.texture = {};
+}
+
+TextureCache::Entry& TextureCache::use(Entry& entry) {
+    entry.lastUsed = frame_;
+    return entry;
+}
+
+const TextureCache::Texture& TextureCache::picture(const Picture& picture) {
+    static const Texture none;
+    if (picture.empty()) return none;
+    Entry& entry = pictures_[picture.get()];
+    if (entry.source.lock().get() != picture.get()) {
+        // New, or another image now lives where an old one did.
+        drop(entry);
+        entry.texture = texture(viewOf(picture.image()), false);
+        entry.source = Picture::Weak(picture);
+        entry.sourceId = 0;
+        ++made_;
+    }
+    if (entry.sourceId != picture.id()) {
+        // The same pixels under a new name may have been drawn anew (a movie's frame).
+        entry.sourceId = picture.id();
+        if (entry.texture.surface) entry.texture = texture(entry.texture.surface, isOpaque(picture.image()));
+    }
+    return use(entry).texture;
+}
+
+const TextureCache::Texture& TextureCache::stretched(const Picture& picture, int width, int height) {
+    const Texture& natural = this->picture(picture);
+    if (!natural.surface || (width == natural.width && height == natural.height) || width <= 0 || height <= 0 ||
+        std::uint64_t(width) * std::uint64_t(height) > kLargestStretched)
+        return natural;
+    Entry& entry = stretched_[{picture.get(), width, height}];
+    if (entry.source.lock().get() != picture.get() || entry.sourceId != picture.id()) {
+        stretchedBytes_ -= entry.bytes;
+        drop(entry);
+        // Stretched as a picture is stretched when drawn: nearest pixels, alpha and all.
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (target) {
+            SDL_SetSurfaceBlendMode(natural.surface, SDL_BLENDMODE_NONE);
+            const bool stretchedWell = SDL_BlitScaled(natural.surface, nullptr, target.get(), nullptr) == 0;
+            SDL_SetSurfaceBlendMode(natural.surface, natural.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            if (stretchedWell) entry.texture = texture(target.release(), natural.opaque);
+        }
+        entry.source = Picture::Weak(picture);
+        entry.sourceId = picture.id();
+        entry.bytes = bytesOf(entry.texture);
+        stretchedBytes_ += entry.bytes;
+        ++made_;
+    }
+    return use(entry).texture;
+}
+
+const TextureCache::Texture& TextureCache::text(const std::string& text, const FontSpec& font, Color color,
+                                                int wrapWidth, TextAlign align, std::optional<Color> background) {
+    auto [it, added] = texts_.try_emplace(textKey(text, font, color, wrapWidth, align, background));
+    Entry& entry = it->second;
+    if (added) {
+        int height = 0;
+        entry.texture = texture(makeText(text, font, color, wrapWidth, align, background, height), background.has_value());
+        if (!entry.texture.surface) entry.texture.height = height;
+        entry.bytes = bytesOf(entry.texture);
+        textBytes_ += entry.bytes;
+        ++made_;
+    }
+    return use(entry).texture;
+}
+
+template <class Map>
+void TextureCache::sweep(Map& entries, std::uint64_t& bytes, std::uint64_t budget) {
+    // Pictures no control holds go at once; past the budget, the longest
+    // undrawn go until it is kept, never what this frame drew.
+    std::vector<std::pair<std::uint64_t, typename Map::iterator>> old;
+    for (auto it = entries.begin(); it != entries.end();) {
+        const bool gone = it->second.sourceId != 0 && it->second.source.lock().empty();
+        if (gone) {
+            bytes -= it->second.bytes;
+            drop(it->second);
+            it = entries.erase(it);
+            continue;
+        }
+        if (it->second.lastUsed != frame_) old.push_back({it->second.lastUsed, it});
+        ++it;
+    }
+    if (bytes <= budget) return;
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [lastUsed, it] : old) {
+        if (bytes <= budget) break;
+        bytes -= it->second.bytes;
+        drop(it->second);
+        entries.erase(it);
+    }
 }
 
 void TextureCache::endFrame() {
-    if (size() > kEntryBudget || pixels_ > kPixelBudget) {
-        auto sweep = [this](auto& entries) {
-            for (auto it = entries.begin(); it != entries.end();) {
-                if (it->second.lastUsed == frame_) {
-                    ++it;
-                } else {
-                    drop(it->second);
-                    it = entries.erase(it);
-                }
-            }
-        };
-        sweep(pictures_);
-        sweep(stretched_);
-        sweep(texts_);
+    // Once a second of frames, or at once past a budget.
+    constexpr std::uint64_t kSweepEvery = 64;
+    if (frame_ % kSweepEvery == 0 || stretchedBytes_ > kStretchedBudget || textBytes_ > kTextBudget) {
+        std::uint64_t noBytes = 0;
+        sweep(pictures_, noBytes, 0);
+        sweep(stretched_, stretchedBytes_, kStretchedBudget);
+        sweep(texts_, textBytes_, kTextBudget);
     }
     ++frame_;
 }

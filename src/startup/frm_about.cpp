@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/display_mode.h"
+#include "state/entry_points.h"
 
 namespace torvask {
 
@@ -20,8 +21,8 @@ struct CreditsText {
 // Each text keeps its blanks: they place the words within the sliding labels.
 constexpr CreditsText kTitle{"Информация о проекте", "--------------               "};
 constexpr CreditsText kPages[] = {
-    {"                  Автор проекта", "Команда Torvask           "},
-    {"                  Материалы", "взяты из игр: собственные рисунки команды"},
+    {"                  Автор проекта", "Torvask           "},
+    {"                  Материалы", "взяты из игр: Torvask"},
     {"   Автор меню и др.", "тоже я (:           "},
 };
 
@@ -79,6 +80,8 @@ void frmAbout::Timer1_Timer() {
         Label2.Left = kLowerStart;
     }
 }
+
+void showAbout() { window<frmAbout>().Show(); }
 
 void frmAbout::Command1_Click() {
     Timer1.Enabled = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/map_pictures.h"
 #include "platform/errors.h"
 #include "platform/mci.h"
 #include "platform/numtext.h"
@@ -32,6 +33,7 @@ Start::Start() {
     StartUpPosition = StartPosition::CenterScreen;
     BackColor = rgb(0, 0, 0);
     setClientSize(15360, 11520);
+    Icon = art::icon();
 
     place(Timer1, "Timer1", 1);
     Timer1.Tick = [this] { Timer1_Timer(); };

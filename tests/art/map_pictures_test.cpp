@@ -2,7 +2,7 @@
 
 #include "art/map_pictures.h"
 #include "art/paint.h"
-#include "map/zones.h"
+#include "world/zones.h"
 #include "preview.h"
 
 using namespace torvask::art;
@@ -89,7 +89,8 @@ void walkAgainst(int zone, Check check) {
 }
 
 TEST(WorldMap, RiverBanksAndBridgeSidesStandWhereTheWallsAre) {
-    const forms::Image& map = worldMap().image();
+    const forms::Picture world = worldMap();
+    const forms::Image& map = world.image();
     ASSERT_EQ(map.width, 2734);
     ASSERT_EQ(map.height, 3100);
     for (int zone : {4, 5, 17, 18, 19, 20, 27, 28, 29, 30, 31}) {
@@ -101,7 +102,8 @@ TEST(WorldMap, RiverBanksAndBridgeSidesStandWhereTheWallsAre) {
 }
 
 TEST(WorldMap, RiversAreWaterAcrossTheMapExceptOnTheirBridges) {
-    const forms::Image& map = worldMap().image();
+    const forms::Picture world = worldMap();
+    const forms::Image& map = world.image();
     auto waterAt = [&](int x, int y) { return isWater(map.at(x, y)); };
     for (int x = 20; x < 2714; x += 40) EXPECT_EQ(waterAt(x, 1605), x < 1040 || x > 1115) << "Река Дракона at x " << x;
     for (int x = 20; x < 850; x += 30) EXPECT_EQ(waterAt(x, 706), x < 385 || x > 497) << "castle river at x " << x;
@@ -112,7 +114,8 @@ TEST(WorldMap, RiversAreWaterAcrossTheMapExceptOnTheirBridges) {
 }
 
 TEST(WorldMap, ForestIsDarkBehindItsEdgesAndMonstersStandOnDryLand) {
-    const forms::Image& map = worldMap().image();
+    const forms::Picture world = worldMap();
+    const forms::Image& map = world.image();
     for (int zone : {21, 22}) {
         walkAgainst(zone, [&](Pixel ahead, Pixel back) {
             EXPECT_LT(brightness(map, ahead.x, ahead.y), 75) << "zone " << zone << " forest at " << ahead.x << "," << ahead.y;

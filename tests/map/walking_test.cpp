@@ -143,6 +143,22 @@ TEST_F(Walking, ErrorsInTheWalkingHalfAreIgnored) {
     EXPECT_EQ(map.P1.Top, 5040);
 }
 
+TEST_F(Walking, AFailingStepOfARowTakenLeavesTheRowsOtherStepsToRun) {
+    // The hero's picture refuses every new picture: the step, the phase and
+    // the marker's move go on without it, in both phases.
+    map.P1.Picture.onCheck([](const Picture&) { throw RuntimeError(481, "Invalid picture"); });
+    hold(map.right1);
+    const float markerLeft = map.pl.Left;
+    walk();
+    EXPECT_EQ(map.P1.Left, 1130);
+    EXPECT_EQ(record.state.Caption, "1");
+    walk();
+    EXPECT_EQ(map.P1.Left, 1180);
+    EXPECT_EQ(record.state.Caption, "0");
+    EXPECT_EQ(map.pl.Left, markerLeft + 5.5f);
+    EXPECT_TRUE(map.P1.Picture.get().empty());
+}
+
 TEST_F(Walking, ACountdownHidesItsMonsterForTenThousandTicks) {
     map.mob3.Visible = false;
     store.m3.Caption = "10000";

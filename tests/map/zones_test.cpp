@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "map/zones.h"
+#include "world/zones.h"
 
 using torvask::mapZones;
 using torvask::Push;

@@ -152,7 +152,15 @@ TEST_F(ImageFiles, CompressedTopDownAndPalettePicturesLoad) {
     writeBytes(file("rle8.bmp"), bmpFile(4, 2, 8, kRle8, kTwoColours, rle8));
     // The same picture top-down, uncompressed, one byte a pixel (rows padded to 4).
     writeBytes(file("top-down.bmp"), bmpFile(4, -2, 8, kRgb, kTwoColours, std::string(4, '\0') + std::string(4, '\1')));
-    for (const char* name : {"rle8.bmp", "top-down.bmp"}) {
+    // And three bytes a pixel (blue, green, red; rows of 12 bytes), both ways up.
+    const std::string black(12, '\0'), orange = [] {
+        std::string row;
+        for (int x = 0; x < 4; ++x) row += std::string("\x00\x80\xFF", 3);
+        return row;
+    }();
+    writeBytes(file("24-bit.bmp"), bmpFile(4, 2, 24, kRgb, "", orange + black));
+    writeBytes(file("24-bit-top-down.bmp"), bmpFile(4, -2, 24, kRgb, "", black + orange));
+    for (const char* name : {"rle8.bmp", "top-down.bmp", "24-bit.bmp", "24-bit-top-down.bmp"}) {
         SCOPED_TRACE(name);
         const forms::Picture picture = forms::LoadPicture(file(name));
         ASSERT_EQ(picture.width(), 4);

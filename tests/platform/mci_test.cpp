@@ -30,7 +30,8 @@ struct FakeHost : MovieHost {
         double at;
         std::uintptr_t hwnd;
         int x, y, w, h;
-        Picture frame;
+        Picture frame;          // a copy of its pixels as they were shown
+        const Image* buffer;    // where the layer keeps them
     };
     std::set<std::uintptr_t> windows{kPictureBox};
     double clock = 1000;
@@ -40,7 +41,8 @@ struct FakeHost : MovieHost {
 
     bool windowExists(std::uintptr_t hwnd) override { return windows.count(hwnd) > 0; }
     void showMovieFrame(std::uintptr_t hwnd, int x, int y, int w, int h, const Picture& frame) override {
-        shown.push_back({clock, hwnd, x, y, w, h, frame});
+        // The layer draws each frame into the same buffer: kept, it is copied.
+        shown.push_back({clock, hwnd, x, y, w, h, Picture(Image(frame.image())), frame.get()});
     }
     void clearMovieFrame(std::uintptr_t hwnd) override { cleared.push_back(hwnd); }
     double nowMs() override { return clock; }
@@ -176,6 +178,7 @@ TEST_F(Mci, PlaysEveryFrameAtItsTimeInThePutRectangleAndReturnsAtTheEnd) {
         EXPECT_EQ(lower >> 24, 0xFFu);
         EXPECT_LE(colourDistance(lower, kFrameColours[i]), 24);
     }
+    EXPECT_EQ(host_.shown.front().buffer, host_.shown.back().buffer) << "one frame buffer, drawn in place";
     EXPECT_DOUBLE_EQ(host_.clock, start + 500.0);  // the last frame's time is over too
     EXPECT_TRUE(host_.cleared.empty());             // the last frame stays until the close
 

@@ -76,15 +76,17 @@ struct Quiet : Form {
     }
 };
 
-// On SDL's dummy display: a frame is painted only when something may have changed.
-TEST(SdlBackend, PaintsOnlyWhenAHandlerRanOrTheScreenChanged) {
-    auto owned = std::make_unique<SdlBackend>();
+// On SDL's dummy display: a frame paints only what changed, and nothing when
+// nothing did.
+TEST(SdlBackend, PaintsOnlyWhatChanged) {
+    auto owned = std::make_unique<SdlBackend>(SdlOptions{"Quiet", false, SdlOptions::Presenting::Automatic, {{800, 600}}});
     SdlBackend& backend = *owned;
     Runtime runtime(std::move(owned));
     Quiet& form = window<Quiet>();
     form.Show();
     runtime.backend().present(runtime);
     const auto first = backend.framesPainted();
+    const auto pixels = backend.pixelsPainted();
     runtime.advance(3);
     for (int i = 0; i < 3; ++i) runtime.backend().present(runtime);
     EXPECT_EQ(backend.framesPainted(), first) << "nothing ran, nothing to paint";
@@ -95,11 +97,20 @@ TEST(SdlBackend, PaintsOnlyWhenAHandlerRanOrTheScreenChanged) {
     runtime.backend().present(runtime);
     EXPECT_EQ(form.ticks, 1);
     EXPECT_EQ(backend.framesPainted(), first + 1) << "the tick wrote a caption";
+    const PixelRect label = form.Label1.clientRect();
+    EXPECT_LE(backend.pixelsPainted() - pixels, std::uint64_t(label.w * label.h)) << "only the label";
 
     form.Timer1.Enabled = false;
-    runtime.changeDisplayMode(1024, 768);
+    form.Label1.Caption = "1";  // as it was
+    runtime.backend().present(runtime);
+    EXPECT_EQ(backend.framesPainted(), first + 1) << "the same caption again";
+
+    const DisplayMode other = runtime.displayMode().width == 800 ? DisplayMode{1024, 768} : DisplayMode{800, 600};
+    ASSERT_TRUE(runtime.changeDisplayMode(other.width, other.height));
+    const auto before = backend.pixelsPainted();
     runtime.backend().present(runtime);
     EXPECT_EQ(backend.framesPainted(), first + 2);
+    EXPECT_EQ(backend.pixelsPainted() - before, std::uint64_t(other.width * other.height)) << "the whole new screen";
 }
 
 }  // namespace

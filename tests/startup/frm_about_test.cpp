@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/fonts.h"
 #include "platform/painter.h"
 #include "startup/frm_about.h"
 #include "support/render.h"
@@ -72,7 +73,7 @@ TEST_F(AboutBox, PagesChangeOnTick68ThenEvery61AndRun123) {
     EXPECT_EQ(about.Label1.Caption, kTitleUpper) << "the new page is written on the next tick";
     about.Timer1_Timer();
     EXPECT_EQ(about.Label1.Caption, "                  Автор проекта");
-    EXPECT_EQ(about.Label2.Caption, "Команда Torvask           ");
+    EXPECT_EQ(about.Label2.Caption, "Torvask           ");
     EXPECT_EQ(ticksToPageChange(about), 60) << "61 with the tick above";
 
     std::vector<std::string> shown{about.Label1.Caption};
@@ -82,6 +83,23 @@ TEST_F(AboutBox, PagesChangeOnTick68ThenEvery61AndRun123) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"                  Автор проекта", "                  Материалы",
                                                "   Автор меню и др.", "                  Автор проекта"}));
+}
+
+TEST_F(AboutBox, EveryPageFitsItsLinesUncut) {
+    frmAbout& about = open();
+    auto fits = [](const Label& line) {
+        return fonts::wrap(line.Caption, line.Font, line.clientRect().w).size() == 1;
+    };
+    EXPECT_TRUE(fits(about.Label1) && fits(about.Label2)) << "title";
+    for (int page = 1; page <= 3; ++page) {
+        frmAbout::CreditsPage.get() = page;
+        about.Timer1_Timer();
+        EXPECT_TRUE(fits(about.Label1)) << about.Label1.Caption;
+        EXPECT_TRUE(fits(about.Label2)) << about.Label2.Caption;
+        if (page == 2) {
+            EXPECT_EQ(about.Label2.Caption.rfind("взяты из игр: ", 0), 0u);
+        }
+    }
 }
 
 TEST_F(AboutBox, PageChangeTestsAreStrict) {
@@ -114,7 +132,7 @@ TEST_F(AboutBox, ClosedDuringPageTwoItGoesOnFromThereWhenOpenedAgain) {
     EXPECT_EQ(again.Label1.Left, -3600);
     again.Timer1_Timer();
     EXPECT_EQ(again.Label1.Caption, "                  Материалы");
-    EXPECT_EQ(again.Label2.Caption, "взяты из игр: собственные рисунки команды");
+    EXPECT_EQ(again.Label2.Caption, "взяты из игр: Torvask");
     ticksToPageChange(again);
     again.Timer1_Timer();
     EXPECT_EQ(again.Label2.Caption, "тоже я (:           ");

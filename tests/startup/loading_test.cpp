@@ -30,6 +30,9 @@ protected:
 
 TEST_F(LoadingTest, FollowsItsScheduleAndOpensTheMapAtTick98) {
     EXPECT_FALSE(rt().isLoaded<Form1>());
+    // Shown where the system chooses: already at the screen's top-left corner.
+    EXPECT_EQ(window<Loading>().Left, 0.0f);
+    EXPECT_EQ(window<Loading>().Top, 0.0f);
     tickTo(1);
     ASSERT_TRUE(rt().isLoaded<Form1>());
     Form1& map = window<Form1>();

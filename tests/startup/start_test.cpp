@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/map_pictures.h"
 #include "platform/mci.h"
 #include "startup/main_menu.h"
 #include "startup/start.h"
@@ -68,6 +69,7 @@ TEST_F(StartTest, LoadShowsTheWindowSavesTheDesktopAndSwitchesToTheGameMode) {
     EXPECT_EQ(start.Left, 0.0f);
     EXPECT_EQ(start.Top, 0.0f);
     expectSoundLayout(start, {"Label3", "Label1"});
+    EXPECT_EQ(start.Icon, art::icon()) << "the game's shared icon, as the map's";
 }
 
 TEST_F(StartTest, FirstTickSendsTheExactCommandsThenOpensTheMenuOnce) {

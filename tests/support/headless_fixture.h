@@ -7,6 +7,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
+#include "state/program.h"
 
 class HeadlessTest : public ::testing::Test {
 protected:
@@ -15,6 +16,7 @@ protected:
         headless = backend.get();
         runtime = std::make_unique<forms::Runtime>(std::move(backend));
         runtime->appPath = TORVASK_GAME_DIR;
+        runtime->title = torvask::kProgramTitle;
     }
 
     forms::Runtime& rt() { return *runtime; }

@@ -13,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/painter.h"
 #include "platform/runtime.h"
+#include "platform/sdl/graphics_hardware.h"
 #include "platform/sdl/keys.h"
 
 namespace forms {
@@ -24,25 +25,8 @@ namespace {
 // swallow timer ticks and slow the whole game down.
 constexpr int kTicksPerSecond = 64;
 
-bool windowedByEnvironment() {
-    const char* value = std::getenv("TORVASK_WINDOWED");
-    return value && *value && std::strcmp(value, "0") != 0;
-}
-
 int shiftState(Uint16 mod) {
     return ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0);
-}
-
-// Whether the renderer's OpenGL is drawn by the processor (Mesa's llvmpipe
-// and softpipe on a display without graphics hardware, such as Xvfb).
-bool emulatedOpenGl(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer"));
 }
 
 SDL_Surface* surfaceOf(const Image& image) {
@@ -52,7 +36,7 @@ SDL_Surface* surfaceOf(const Image& image) {
 
 }  // namespace
 
-SdlBackend::SdlBackend() : windowed_(windowedByEnvironment()) {
+SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     // Only real displays: SDL would otherwise fall back to drawing off screen
     // and run unseen. SDL_VIDEODRIVER in the environment still chooses freely.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
@@ -61,24 +45,31 @@ SdlBackend::SdlBackend() : windowed_(windowedByEnvironment()) {
     SDL_DisplayMode desktop{};
     SDL_GetDesktopDisplayMode(0, &desktop);
     if (desktop.refresh_rate >= kTicksPerSecond) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-    Uint32 flags = SDL_WINDOW_SHOWN | (windowed_ ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
-    window_ = SDL_CreateWindow("Torvask", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, desktop.w),
-                               std::max(1, desktop.h), flags);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ && emulatedOpenGl(renderer_)) {
-        // Without graphics hardware SDL's own drawing straight to the window
-        // costs a fraction of OpenGL done on the processor.
-        SDL_DestroyRenderer(renderer_);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    SDL_RendererInfo info{};
-    accelerated_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
-    if (!renderer_) {
+    Uint32 flags = SDL_WINDOW_SHOWN | (options_.windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, desktop.w), std::max(1, desktop.h), flags);
+    if (!window_) {
         std::string error = SDL_GetError();
-        if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
         throw std::runtime_error("cannot open the game's window: " + error);
+    }
+    using Presenting = SdlOptions::Presenting;
+    const bool texture = options_.presenting == Presenting::Texture ||
+                         (options_.presenting == Presenting::Automatic && graphicsHardware(window_));
+    if (texture) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        SDL_RendererInfo info{};
+        accelerated_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+    } else {
+        // The window's own pixels, written by the processor and sent by rectangles.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (texture ? !renderer_ : !SDL_GetWindowSurface(window_)) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw std::runtime_error("cannot show the game's window: " + error);
     }
     SDL_StopTextInput();
     SDL_RaiseWindow(window_);
@@ -97,7 +88,7 @@ SdlBackend::~SdlBackend() {
     for (auto& [image, cursor] : cursors_) SDL_FreeCursor(cursor.second);
     for (auto& [id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
     if (screen_) SDL_DestroyTexture(screen_);
-    SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -105,20 +96,26 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::makeScreen(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
-    if (screen_ && width == screenWidth_ && height == screenHeight_) return;
-    if (screen_) SDL_DestroyTexture(screen_);
+    if (canvas_ && width == screenWidth_ && height == screenHeight_) return;
     canvas_ = std::make_unique<SoftwareScreen>(width, height);
-    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!screen_) throw std::runtime_error(std::string("cannot make the screen: ") + SDL_GetError());
+    if (renderer_) {
+        if (screen_) SDL_DestroyTexture(screen_);
+        screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!screen_) throw std::runtime_error(std::string("cannot make the screen: ") + SDL_GetError());
+    }
     screenWidth_ = width;
     screenHeight_ = height;
-    if (windowed_) SDL_SetWindowSize(window_, width, height);
-    stale_ = exposed_ = true;
+    if (options_.windowed) SDL_SetWindowSize(window_, width, height);
+    damage_.everything();
+    exposed_ = true;
 }
 
 Letterbox SdlBackend::letterbox() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
     return Letterbox::fit(w, h, screenWidth_, screenHeight_);
 }
 
@@ -168,7 +165,10 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     exposed_ = true;
                 break;
-            case SDL_RENDER_DEVICE_RESET: stale_ = exposed_ = true; break;  // the texture is lost
+            case SDL_RENDER_DEVICE_RESET:  // the texture is lost
+                damage_.everything();
+                exposed_ = true;
+                break;
             default: break;
         }
     }
@@ -181,18 +181,28 @@ void SdlBackend::present(Runtime& runtime) {
     const Control* hovered = runtime.hoveredControl();
     tooltipDueMs_ = hovered && !tooltip && !hovered->ToolTipText.empty() ? runtime.hoverSinceMs() + kTooltipDelayMs
                                                                           : std::numeric_limits<double>::infinity();
-    if (stale_ || runtime.paintGeneration() != paintedGeneration_ || tooltip != paintedTooltip_) {
-        canvas_->painter().paintScreen(runtime);
-        const SDL_Surface& painted = canvas_->surface();
-        SDL_UpdateTexture(screen_, nullptr, painted.pixels, painted.pitch);
-        paintedGeneration_ = runtime.paintGeneration();
-        paintedTooltip_ = tooltip;
-        stale_ = false;
-        exposed_ = true;
+    const std::vector<PixelRect> areas = damage_.collect(runtime);
+    if (!areas.empty()) {
+        canvas_->painter().paintScreen(runtime, areas);
         ++framesPainted_;
+        for (const PixelRect& area : areas) pixelsPainted_ += std::uint64_t(area.w) * std::uint64_t(area.h);
     }
-    if (!exposed_) return;
+    if (areas.empty() && !exposed_) return;
+    if (renderer_)
+        showByTexture(areas);
+    else
+        showOnSurface(areas);
     exposed_ = false;
+}
+
+void SdlBackend::showByTexture(const std::vector<PixelRect>& areas) {
+    const SDL_Surface& painted = canvas_->surface();
+    for (const PixelRect& area : areas) {
+        SDL_Rect rect{area.x, area.y, area.w, area.h};
+        const auto* pixels = static_cast<const unsigned char*>(painted.pixels) +
+                             std::size_t(area.y) * std::size_t(painted.pitch) + std::size_t(area.x) * 4;
+        SDL_UpdateTexture(screen_, &rect, pixels, painted.pitch);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const PixelRect area = letterbox().area;
@@ -203,6 +213,38 @@ void SdlBackend::present(Runtime& runtime) {
     SDL_Rect to{area.x, area.y, area.w, area.h};
     SDL_RenderCopy(renderer_, screen_, nullptr, &to);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::showOnSurface(const std::vector<PixelRect>& areas) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window) return;
+    const SDL_Surface& painted = canvas_->surface();
+    const Letterbox box = Letterbox::fit(window->w, window->h, screenWidth_, screenHeight_);
+    const bool direct = window->format->BytesPerPixel == 4 && window->format->Rmask == 0x00FF0000u &&
+                        window->format->Gmask == 0x0000FF00u && window->format->Bmask == 0x000000FFu;
+    std::vector<SDL_Rect> sent;
+    auto show = [&](const PixelRect& area) {
+        PixelRect to;
+        if (direct) {
+            to = box.copy(static_cast<const std::uint32_t*>(painted.pixels), painted.pitch,
+                          static_cast<std::uint32_t*>(window->pixels), window->pitch, area);
+        } else {
+            // A window of another pixel format: the same pixels through a converting blit.
+            to = box.toWindow(area);
+            SDL_Rect from{area.x, area.y, area.w, area.h}, onto{to.x, to.y, to.w, to.h};
+            SDL_BlitScaled(const_cast<SDL_Surface*>(&painted), &from, window, &onto);
+        }
+        if (!to.empty()) sent.push_back({to.x, to.y, to.w, to.h});
+    };
+    if (exposed_) {
+        // The whole window: the bars black, the screen on them.
+        SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+        show({0, 0, screenWidth_, screenHeight_});
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    for (const PixelRect& area : areas) show(area);
+    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size()));
 }
 
 void SdlBackend::updateCursor(Runtime& runtime) {
@@ -254,18 +296,23 @@ void SdlBackend::updateIcon(Runtime& runtime) {
 }
 
 std::vector<DisplayMode> SdlBackend::displayModes() {
+    // One entry a size: the display's list repeats sizes at other depths and rates.
     std::vector<DisplayMode> modes;
+    auto add = [&](const DisplayMode& mode) {
+        bool listed = std::any_of(modes.begin(), modes.end(), [&](const DisplayMode& m) {
+            return m.width == mode.width && m.height == mode.height;
+        });
+        if (!listed) modes.push_back(mode);
+    };
     const int count = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
-        DisplayMode ours{mode.w, mode.h, int(SDL_BYTESPERPIXEL(mode.format)) * 8, mode.refresh_rate};
-        // One entry a size: the display's list repeats sizes at other depths and rates.
-        bool listed = std::any_of(modes.begin(), modes.end(), [&](const DisplayMode& m) {
-            return m.width == ours.width && m.height == ours.height;
-        });
-        if (!listed) modes.push_back(ours);
+        if (SDL_GetDisplayMode(0, i, &mode) == 0)
+            add({mode.w, mode.h, int(SDL_BYTESPERPIXEL(mode.format)) * 8, mode.refresh_rate});
     }
+    const DisplayMode desktop = desktopMode();
+    for (const DisplayMode& size : options_.screenSizes)
+        add({size.width, size.height, desktop.bitsPerPixel, desktop.frequency});
     return modes;
 }
 

@@ -1,0 +1,86 @@
+// The game's road with no video, painted frame by frame as the real window
+// paints it: the intro, the menu, the loading screen, the map with a walk and
+// the about box. Run in a process of its own by the benchmarks, which read
+// its peak resident memory; it exits with the game's status.
+#include <memory>
+#include <vector>
+
+#include "map/form1.h"
+#include "platform/damage.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/painter.h"
+#include "platform/runtime.h"
+#include "startup/frm_about.h"
+#include "startup/main_menu.h"
+#include "startup/start.h"
+#include "state/entry_points.h"
+#include "state/program.h"
+
+namespace {
+
+// No video, but every frame painted where it changed, as the real window
+// paints it (the intro's frames too, which show inside the play's wait).
+class PaintingBackend : public forms::HeadlessBackend {
+public:
+    void present(forms::Runtime& runtime) override {
+        const forms::DisplayMode& mode = runtime.displayMode();
+        if (!screen_ || width_ != mode.width || height_ != mode.height) {
+            width_ = mode.width;
+            height_ = mode.height;
+            screen_ = std::make_unique<forms::SoftwareScreen>(width_, height_);
+        }
+        const std::vector<forms::PixelRect> areas = damage_.collect(runtime);
+        if (!areas.empty()) screen_->painter().paintScreen(runtime, areas);
+    }
+
+private:
+    forms::ScreenDamage damage_;
+    std::unique_ptr<forms::SoftwareScreen> screen_;
+    int width_ = 0, height_ = 0;
+};
+
+class Road {
+public:
+    Road() : runtime_(std::make_unique<PaintingBackend>()) {
+        runtime_.appPath = TORVASK_GAME_DIR;
+        runtime_.title = torvask::kProgramTitle;
+    }
+
+    int run() {
+        runtime_.dispatch(nullptr, [] { forms::window<torvask::Start>(); });
+        until([&] { return runtime_.isLoaded<torvask::MainMenu>(); }, 64 * 20);
+        runtime_.dispatch(nullptr, [] { forms::window<torvask::MainMenu>().Label1_Click(); });
+        until([&] { return runtime_.isLoaded<torvask::Form1>() && forms::window<torvask::Form1>().Visible; }, 64 * 5);
+        torvask::Form1& map = forms::window<torvask::Form1>();
+        map.right1.Caption = "Down";
+        ticks(64);
+        map.right1.Caption = "Up";
+        map.DOWN1.Caption = "Down";
+        ticks(64);
+        map.DOWN1.Caption = "Up";
+        runtime_.dispatch(&map, [] { torvask::showAbout(); });
+        ticks(64 * 3);
+        runtime_.dispatch(nullptr, [] { forms::window<torvask::frmAbout>().Command1_Click(); });
+        ticks(64);
+        return runtime_.ended() ? runtime_.exitCode() : 0;
+    }
+
+private:
+    // One tick, then the frame the real window would paint.
+    void ticks(int count) {
+        for (int i = 0; i < count && !runtime_.ended(); ++i) {
+            runtime_.advance(1);
+            runtime_.backend().present(runtime_);
+        }
+    }
+    template <class Done>
+    void until(Done done, int most) {
+        for (int i = 0; i < most && !done() && !runtime_.ended(); ++i) ticks(1);
+    }
+
+    forms::Runtime runtime_;
+};
+
+}  // namespace
+
+int main() { return Road().run(); }

@@ -1,0 +1,47 @@
+#pragma once
+// Paint only what changed. Each frame the screen's windows and their visible
+// controls are looked at as they stand: where each paints, and a fingerprint
+// of everything that decides its pixels (caption, colours, font, picture,
+// value, list lines, focus, z-order, ...). Set against the last frame's, the
+// ones that changed, came or went give the areas to paint again: their old
+// and their new place. So any write that changes what shows is seen, however
+// the window's code wrote it, and a write of the same value costs nothing.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/control.h"
+
+namespace forms {
+
+class Runtime;
+
+// What is left of r with the covers taken out, as rectangles.
+std::vector<PixelRect> subtract(const PixelRect& r, const std::vector<PixelRect>& covers);
+
+class ScreenDamage {
+public:
+    // The areas of the screen whose pixels may differ from the last call's,
+    // few and clipped to the screen; none when nothing changed. The first
+    // call, and the first after everything(), gives the whole screen.
+    std::vector<PixelRect> collect(Runtime& runtime);
+    // The whole screen on the next call (the screen was made anew, or lost).
+    void everything() { whole_ = true; }
+
+private:
+    struct Look {
+        const void* key = nullptr;  // the window or control
+        PixelRect rect;             // where it paints on the screen
+        std::uint64_t fingerprint = 0;
+    };
+    void look(Runtime& runtime);
+    void lookInside(const Control& container, const PixelRect& clip, int x, int y, bool active);
+
+    // In the order they were looked at: usually the same from frame to frame.
+    std::vector<Look> last_, now_;
+    DisplayMode mode_;
+    bool whole_ = true;
+};
+
+}  // namespace forms
