@@ -4,6 +4,7 @@
 
 #include "battle/battle_fixture.h"
 #include "map/form1.h"
+#include "platform/headless/headless_backend.h"
 #include "town/form3.h"
 
 using namespace forms;
@@ -250,6 +251,30 @@ TEST_F(TurnEngine, TheHealthBarShowsTheHealthAndTimer4CapsItAtTheMaximum) {
     EXPECT_EQ(b.hp.value, 120.0f);
     tick();  // the turn engine, then the cap, in one quantum
     EXPECT_EQ(b.hp.value, 100.0f);
+}
+
+// Closing the game while the level-up notice waits ends it as an orderly
+// exit: the victory goes no further, no window is left on the screen, and
+// the display is the desktop's again.
+TEST(LevelUpNotice, ClosingTheGameWhileItWaitsEndsInOrder) {
+    auto backend = std::make_unique<HeadlessBackend>();
+    backend->person = true;  // the notice waits for the player
+    backend->device = [](double, std::vector<InputEvent>& out) { out.push_back({InputEvent::Quit}); };
+    Runtime runtime(std::move(backend));
+    runtime.appPath = TORVASK_GAME_DIR;
+    ASSERT_TRUE(runtime.changeDisplayMode(1024, 768));
+    pic& record = window<pic>();
+    record.SP.Caption = "99";
+    BATTLE& b = window<BATTLE>();
+    b.Show();
+    b.Label4.Caption = "0";
+    runtime.dispatch(&b, b.Timer3.Tick);
+    EXPECT_TRUE(runtime.ended());
+    EXPECT_EQ(runtime.exitCode(), 0);
+    EXPECT_EQ(record.lvl.Caption, "2");  // raised before the notice
+    EXPECT_TRUE(runtime.isLoaded<BATTLE>()) << "the victory went on past the notice";
+    EXPECT_EQ(runtime.activeWindow(), nullptr);
+    EXPECT_EQ(runtime.displayMode(), runtime.desktopMode());
 }
 
 }  // namespace

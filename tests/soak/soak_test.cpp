@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
 #include "map/form1.h"
 #include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
@@ -30,6 +31,7 @@
 #include "startup/loading.h"
 #include "startup/main_menu.h"
 #include "startup/start.h"
+#include "state/pic.h"
 #include "town/city.h"
 #include "town/form3.h"
 
@@ -105,6 +107,16 @@ void checkRules(Runtime& runtime, NumericCaptions& captions, std::vector<std::st
     // The town's exit unloads it: a town is on the screen or gone, and only over the map.
     if (runtime.isLoaded<City>() && (!runtime.window<City>().Visible || !map))
         faults.push_back("a town left behind");
+    // A battle ends by unloading its window: one is on the screen, over the map, or none is.
+    if (runtime.isLoaded<BATTLE>() && (!runtime.window<BATTLE>().Visible || !map))
+        faults.push_back("a battle left behind");
+    // A defeat at level 0 clears the experience instead of lowering the level.
+    if (runtime.isLoaded<pic>()) {
+        const pic& hero = runtime.window<pic>();
+        for (const Label* number : {&hero.lvl, &hero.SP})
+            if (isNumber(number->Caption) && toDouble(number->Caption) < 0)
+                faults.push_back("the hero's " + number->name() + " at " + number->Caption);
+    }
     // Upgrade points are spent only while there are enough of them.
     if (runtime.isLoaded<Form3>()) {
         const std::string& points = runtime.window<Form3>().lvl.Caption;
