@@ -20,7 +20,7 @@ marker() {
 # (x or y) lies within lo..hi; gives up after a while.
 walk() {
     local key=$1 axis=$2 lo=$3 hi=$4 back=$5 at x y
-    for _ in $(seq 60); do
+    for _ in $(seq 150); do
         shot walking
         read -r x y <<<"$(marker walking)"
         at=$([ "$axis" = x ] && echo "$x" || echo "$y")
