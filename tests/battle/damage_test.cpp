@@ -14,13 +14,6 @@ namespace {
 
 class BattleDamage : public BattleTest {
 protected:
-    void play(int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            tick();
-            ASSERT_TRUE(painting.frame());
-        }
-    }
-
     DamagePainting painting{rt()};
 };
 
@@ -34,13 +27,13 @@ TEST_F(BattleDamage, EveryFrameMatchesAFullRepaint) {
                                     &BATTLE::Image4_Click}) {
         battle.mp.value = 100;
         rt().dispatch(&battle, [&] { (battle.*spell)(); });
-        play(30);
+        ASSERT_TRUE(painting.play(30));
         if (!rt().isLoaded<BATTLE>()) return;  // the battle may end on the way
     }
     rt().dispatch(&battle, [&] { battle.Command1_Click(); });  // the monster's turn: its fireball
-    play(60);
+    ASSERT_TRUE(painting.play(60));
     if (rt().isLoaded<BATTLE>()) rt().dispatch(&battle, [&] { battle.Command3_Click(); });
-    play(2);
+    ASSERT_TRUE(painting.play(2));
     EXPECT_GE(painting.frames, 180) << "the battle lasted through its spells";
 }
 

@@ -24,70 +24,62 @@ protected:
         headless->cursorY = 400;
         map.Show();
     }
-    // Runs ticks, each followed by a frame that must match a full repaint.
-    void play(int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            tick();
-            ASSERT_TRUE(painting.frame());
-        }
-    }
-
     DamagePainting painting{rt()};
 };
 
 TEST_F(MapDamage, EveryFrameMatchesAFullRepaint) {
     ASSERT_TRUE(painting.frame());
     EXPECT_EQ(painting.lastShare(), 1.0) << "the first frame is the whole screen";
-    play(4);
+    ASSERT_TRUE(painting.play(4));
 
     // Walking down and right, the marker moving on the minimap.
     map.DOWN1.Caption = "Down";
-    play(6);
+    ASSERT_TRUE(painting.play(6));
     map.DOWN1.Caption = "Up";
     map.right1.Caption = "Down";
-    play(6);
+    ASSERT_TRUE(painting.play(6));
     map.right1.Caption = "Up";
 
     // Scrolling right and down with the cursor in the edge bands, then back.
     headless->cursorX = 1015;
     headless->cursorY = 400;
-    play(8);
+    ASSERT_TRUE(painting.play(8));
     headless->cursorX = 500;
     headless->cursorY = 760;
-    play(8);
+    ASSERT_TRUE(painting.play(8));
     headless->cursorX = 5;
     headless->cursorY = 400;
-    play(12);
+    ASSERT_TRUE(painting.play(12));
     headless->cursorX = 500;
 
     // A monster met: hidden for a while, then back.
     map.mob1.Visible = false;
     store.countdown(1).Caption = "3";
-    play(6);
+    ASSERT_TRUE(painting.play(6));
 
     // The tooltip of the hero's picture box over the map.
     map.P1.ToolTipText = "hero";
     const int heroX = map.clientScreenX() + map.P1.clientRect().x + 5;
     const int heroY = map.clientScreenY() + map.P1.clientRect().y + 5;
     rt().mouseMove(heroX, heroY);
-    play(40);
+    ASSERT_TRUE(painting.play(40));
     rt().mouseMove(500, 400);
-    play(2);
+    ASSERT_TRUE(painting.play(2));
 
     // The about box over the map, sliding its credits; the map goes on behind.
     rt().click(map.clientScreenX() + map.Command1.clientRect().x + 5, map.clientScreenY() + map.Command1.clientRect().y + 5);
     ASSERT_TRUE(rt().isLoaded<torvask::frmAbout>());
     map.left1.Caption = "Down";
-    play(40);
+    ASSERT_TRUE(painting.play(40));
     map.left1.Caption = "Up";
     torvask::frmAbout& about = window<torvask::frmAbout>();
     about.Command1_Click();
-    play(3);
+    ASSERT_TRUE(painting.play(3));
 }
 
 TEST_F(MapDamage, IdleOnlyTheMinimapFramesBorderIsPainted) {
     ASSERT_TRUE(painting.frame());
-    play(1);  // the first tick writes the hero's place into the read-out
+    ASSERT_TRUE(painting.play(1));  // the first tick writes the hero's place into the read-out
     // The minimap frame's border changes its style every tick; nothing else moves.
     for (int i = 0; i < 16; ++i) {
         tick();

@@ -37,6 +37,15 @@ public:
         return ::testing::AssertionFailure() << "frame " << frames << ": " << differing << " pixels differ, the first at ("
                                              << first % std::size_t(width_) << ", " << first / std::size_t(width_) << ")";
     }
+    // Moves the clock on tick by tick, each tick followed by a frame that
+    // must match a full repaint; stops at the first that does not.
+    ::testing::AssertionResult play(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            runtime_.advance(1);
+            if (::testing::AssertionResult checked = frame(); !checked) return checked;
+        }
+        return ::testing::AssertionSuccess();
+    }
     // The share of the screen the last frame painted.
     double lastShare() const { return double(lastPainted) / (double(width_) * double(height_)); }
 
