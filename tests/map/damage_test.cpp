@@ -15,11 +15,7 @@ namespace {
 class MapDamage : public MapTest {
 protected:
     void SetUp() override {
-        map.Picture4.Left = 120;
-        map.Picture4.Top = 120;
-        map.P1.Picture = record.d1.Picture;
-        map.Picture4.Picture = LoadPicture(AppPath() + "/Images/map.bmp");
-        for (int n = 1; n <= 10; ++n) map.mob(n).Picture = LoadPicture(AppPath() + "/Images/mob1.bmp");
+        loadLikeTheLoadingScreen();
         headless->cursorX = 500;
         headless->cursorY = 400;
         map.Show();

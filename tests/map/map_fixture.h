@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "map/form1.h"
+#include "platform/image.h"
 #include "state/pic.h"
 #include "state/pic1.h"
 #include "support/headless_fixture.h"
@@ -44,5 +45,14 @@ protected:
     void placeHero(float left, float top) {
         map.P1.Left = left;
         map.P1.Top = top;
+    }
+    // What the loading screen gives the map: its place, the hero's picture,
+    // the world and the ten monsters' pictures from the program folder.
+    void loadLikeTheLoadingScreen() {
+        map.Picture4.Left = 120;
+        map.Picture4.Top = 120;
+        map.P1.Picture = record.d1.Picture;
+        map.Picture4.Picture = forms::LoadPicture(forms::AppPath() + "/Images/map.bmp");
+        for (int n = 1; n <= 10; ++n) map.mob(n).Picture = forms::LoadPicture(forms::AppPath() + "/Images/mob1.bmp");
     }
 };

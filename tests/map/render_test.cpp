@@ -12,14 +12,7 @@ namespace {
 
 class MapRender : public MapTest {
 protected:
-    void SetUp() override {
-        // What the loading screen gives the map.
-        map.Picture4.Left = 120;
-        map.Picture4.Top = 120;
-        map.P1.Picture = record.d1.Picture;
-        map.Picture4.Picture = LoadPicture(AppPath() + "/Images/map.bmp");
-        for (int n = 1; n <= 10; ++n) map.mob(n).Picture = LoadPicture(AppPath() + "/Images/mob1.bmp");
-    }
+    void SetUp() override { loadLikeTheLoadingScreen(); }
 
     // How many pixels of a picture, drawn at its natural size from (x, y)
     // and clipped to w x h, differ on the screen.
