@@ -44,7 +44,11 @@ start_to_map
 
 # Out of the castle: right to the bridge over the castle's river, down over
 # it, right to the first monster's column, then up until the battle shows.
-walk Right x 28 31 Left
+# The marker moves on every second step only, so one of its pixels stands for
+# a hero position within about 270 twips; the bridge's middle (x 29..30) is
+# clear of the north bank's wall on the left at x 28, which pushes the hero
+# back up at one phase and lets him pass at the other.
+walk Right x 29 30 Left
 walk Down y 42 48 Up
 walk Right x 64 65 Left
 xdotool keydown Up
