@@ -1,10 +1,11 @@
 // The game's road with no video, painted frame by frame as the real window
 // paints it: the intro, the menu, the loading screen, the map with a walk and
-// the about box. Run in a process of its own by the benchmarks, which read
+// the about box, a battle with a spell cast, the town and its shop. Run in a process of its own by the benchmarks, which read
 // its peak resident memory; it exits with the game's status.
 #include <memory>
 #include <vector>
 
+#include "battle/battle.h"
 #include "map/form1.h"
 #include "platform/damage.h"
 #include "platform/headless/headless_backend.h"
@@ -15,6 +16,8 @@
 #include "startup/start.h"
 #include "state/entry_points.h"
 #include "state/program.h"
+#include "town/city.h"
+#include "town/form3.h"
 
 namespace {
 
@@ -61,6 +64,22 @@ public:
         runtime_.dispatch(&map, [] { torvask::showAbout(); });
         ticks(64 * 3);
         runtime_.dispatch(nullptr, [] { forms::window<torvask::frmAbout>().Command1_Click(); });
+        ticks(64);
+        // A battle: an electric ball cast and flying, then the battle left.
+        runtime_.dispatch(&map, [] { torvask::showBattle(); });
+        ticks(64);
+        runtime_.dispatch(nullptr, [] { forms::window<torvask::BATTLE>().Image3_Click(); });
+        ticks(64 * 2);
+        runtime_.dispatch(nullptr, [] { forms::window<torvask::BATTLE>().Command3_Click(); });
+        ticks(64);
+        // The town, its shop opened and closed, and back to the map.
+        runtime_.dispatch(&map, [] { torvask::showTown(); });
+        ticks(64);
+        runtime_.dispatch(nullptr, [] { forms::window<torvask::City>().Image6_Click(); });
+        ticks(64);
+        runtime_.dispatch(nullptr, [] { forms::window<torvask::Form3>().Label1_Click(); });
+        ticks(64);
+        runtime_.dispatch(nullptr, [] { forms::window<torvask::City>().Image5_Click(); });
         ticks(64);
         return runtime_.ended() ? runtime_.exitCode() : 0;
     }
