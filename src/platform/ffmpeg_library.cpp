@@ -21,7 +21,8 @@ struct Libraries {
     // Two of the libraries FFmpeg draws in allocate as they load and free
     // none of it as they unload: they stay for the process once loaded.
     Libraries() {
-        for (const char* keeps : {"librsvg-2.so.2", "libgomp.so.1"}) dlopen(keeps, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        for (const char* stays : {"librsvg-2.so.2", "libgomp.so.1"})
+            dlopen(stays, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
     Libraries(const Libraries&) = delete;
     Libraries& operator=(const Libraries&) = delete;
