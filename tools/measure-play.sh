@@ -71,8 +71,10 @@ point 556 612
 clicked=$(now)
 xdotool click 1
 point 512 400
-# The map: the red minimap marker.
-wait_for 854 78 "255,0,0" 30
+# The map: the face of its "Выход" button at the top right (black on the
+# menu and the loading screen, whose red banner could pass for the marker).
+wait_for 990 5 "212,208,200" 30
+wait_for 854 78 "255,0,0" 5
 to_map=$(since "$clicked")
 sleep 1
 map=$(cpu_percent)
