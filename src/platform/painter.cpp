@@ -114,7 +114,9 @@ constexpr int kScrollBarWidth = 16;
 }  // namespace
 
 // Draws on the screen's surface through a stack of clip rectangles, each
-// inside the last.
+// inside the last. Fills and opaque copies write the rows themselves with
+// plain stores: SDL's blits stream past the cache, and most of the screen is
+// drawn over again (text, borders, sprites) soon after.
 class Painter::Canvas {
 public:
     explicit Canvas(SDL_Surface* target) : target_(target) {}
@@ -136,8 +138,12 @@ public:
 
     void fill(const PixelRect& r, Color color) {
         if (r.empty() || hidden()) return;
-        SDL_Rect rect{r.x, r.y, r.w, r.h};
-        SDL_FillRect(target_, &rect, 0xFF000000u | color);
+        const PixelRect c = r.intersect(clip());
+        if (c.empty()) return;
+        // The first row pixel by pixel, the others copied from it.
+        std::uint32_t* first = row(c.y) + c.x;
+        std::fill_n(first, c.w, 0xFF000000u | color);
+        for (int y = c.y + 1; y < c.y + c.h; ++y) std::memcpy(row(y) + c.x, first, std::size_t(c.w) * 4);
     }
     // Fills r except where the covers lie, as the rectangles left round them.
     void fillExcept(const PixelRect& r, Color color, const std::vector<PixelRect>& covers) {
@@ -170,11 +176,8 @@ public:
     void points(const std::vector<SDL_Point>& points, Color color) {
         if (points.empty() || hidden()) return;
         const PixelRect& inside = clip();
-        auto* pixels = static_cast<unsigned char*>(target_->pixels);
         for (const SDL_Point& p : points)
-            if (inside.contains(p.x, p.y))
-                reinterpret_cast<std::uint32_t*>(pixels + std::size_t(p.y) * std::size_t(target_->pitch))[p.x] =
-                    0xFF000000u | color;
+            if (inside.contains(p.x, p.y)) row(p.y)[p.x] = 0xFF000000u | color;
     }
     void dotted(const PixelRect& r, Color color) {
         DashWalk walk(kFocusDots);
@@ -184,10 +187,21 @@ public:
     // A texture drawn at a place, stretched to its size if need be. A
     // stretched texture is stretched whole first and then drawn clipped, so
     // that every pixel is the same however much of it is drawn.
+    // An opaque texture at its own size is copied row by row.
     void copy(const TextureCache::Texture& texture, const PixelRect& to) {
-        if (!texture.surface || to.empty() || hidden() || to.intersect(clip()).empty()) return;
+        if (!texture.surface || to.empty() || hidden()) return;
+        const PixelRect c = to.intersect(clip());
+        if (c.empty()) return;
+        const bool natural = to.w == texture.width && to.h == texture.height;
+        if (natural && texture.opaque) {
+            const auto* from = static_cast<const unsigned char*>(texture.surface->pixels) +
+                               std::size_t(c.y - to.y) * std::size_t(texture.surface->pitch) + std::size_t(c.x - to.x) * 4;
+            for (int y = c.y; y < c.y + c.h; ++y, from += texture.surface->pitch)
+                std::memcpy(row(y) + c.x, from, std::size_t(c.w) * 4);
+            return;
+        }
         SDL_Rect rect{to.x, to.y, to.w, to.h};
-        if (to.w == texture.width && to.h == texture.height) {
+        if (natural) {
             SDL_BlitSurface(texture.surface, nullptr, target_, &rect);
             return;
         }
@@ -203,6 +217,10 @@ public:
     }
 
 private:
+    std::uint32_t* row(int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(target_->pixels) +
+                                                std::size_t(y) * std::size_t(target_->pitch));
+    }
     void apply() {
         const PixelRect& clip = clips_.back();
         SDL_Rect rect{clip.x, clip.y, std::max(0, clip.w), std::max(0, clip.h)};
