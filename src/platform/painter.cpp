@@ -338,7 +338,7 @@ void Painter::drawWindow(const Form& form, bool active, int x, int y) {
     clientX_ = client.x;
     clientY_ = client.y;
     canvas_->push(client);
-    background(form, client, form.BackColor);
+    canvas_->fillExcept(canvas_->clip(), form.BackColor, coveredByChildren(form, canvas_->clip()));
     paintChildren(form);
     canvas_->pop();
     canvas_->pop();
@@ -399,8 +399,38 @@ void Painter::paintControl(const Control& control) {
     if (!control.Visible || control.kind() == ControlKind::Timer || !onShownPage(control)) return;
     // What lies wholly outside the area being painted is left alone, with
     // its children, which show only inside it.
-    if (moved(paintExtent(control), clientX_, clientY_).intersect(canvas_->clip()).empty()) return;
+    const PixelRect shown = moved(paintExtent(control), clientX_, clientY_).intersect(canvas_->clip());
+    if (shown.empty()) return;
     const PixelRect r = moved(control.clientRect(), clientX_, clientY_);
+    // Where its opaque children will paint over it, it paints nothing itself.
+    const std::vector<PixelRect> covers = coveredByChildren(control, shown);
+    if (covers.empty()) {
+        paintOwn(control, r);
+    } else {
+        for (const PixelRect& part : subtract(shown, covers)) {
+            canvas_->push(part);
+            paintOwn(control, r);
+            canvas_->pop();
+        }
+    }
+    if (!control.children().empty()) {
+        canvas_->push(moved(control.innerRect(), clientX_, clientY_));
+        paintChildren(control);
+        canvas_->pop();
+    }
+    if (control.kind() == ControlKind::PictureBox) {
+        // The movie plays in a window of its own, above the box's controls.
+        const PictureBox::MovieFrame& movie = static_cast<const PictureBox&>(control).movie;
+        if (!movie.frame.empty()) {
+            const PixelRect inner = moved(control.innerRect(), clientX_, clientY_);
+            canvas_->push(inner);
+            canvas_->copy(textures_.picture(movie.frame), {inner.x + movie.x, inner.y + movie.y, movie.w, movie.h});
+            canvas_->pop();
+        }
+    }
+}
+
+void Painter::paintOwn(const Control& control, const PixelRect& r) {
     switch (control.kind()) {
         case ControlKind::Label: label(static_cast<const Label&>(control), r); break;
         case ControlKind::CommandButton: button(static_cast<const CommandButton&>(control), r); break;
@@ -421,21 +451,6 @@ void Painter::paintControl(const Control& control) {
         case ControlKind::CaptionBar: captionBar(static_cast<const CaptionBar&>(control), r); break;
         case ControlKind::Form:
         case ControlKind::Timer: break;
-    }
-    if (!control.children().empty()) {
-        canvas_->push(moved(control.innerRect(), clientX_, clientY_));
-        paintChildren(control);
-        canvas_->pop();
-    }
-    if (control.kind() == ControlKind::PictureBox) {
-        // The movie plays in a window of its own, above the box's controls.
-        const PictureBox::MovieFrame& movie = static_cast<const PictureBox&>(control).movie;
-        if (!movie.frame.empty()) {
-            const PixelRect inner = moved(control.innerRect(), clientX_, clientY_);
-            canvas_->push(inner);
-            canvas_->copy(textures_.picture(movie.frame), {inner.x + movie.x, inner.y + movie.y, movie.w, movie.h});
-            canvas_->pop();
-        }
     }
 }
 
@@ -485,16 +500,14 @@ PixelRect Painter::opaqueArea(const Control& control) {
     }
 }
 
-void Painter::background(const Control& container, const PixelRect& r, Color color, const PixelRect& covered) {
+std::vector<PixelRect> Painter::coveredByChildren(const Control& container, const PixelRect& area) {
     std::vector<PixelRect> covers;
-    if (shortcuts) {
-        // Children show only inside the container's inner area.
-        const PixelRect inner = moved(container.innerRect(), clientX_, clientY_);
-        if (!covered.empty()) covers.push_back(covered);
-        for (const Control* child : container.children())
-            if (PixelRect cover = opaqueArea(*child).intersect(inner); !cover.empty()) covers.push_back(cover);
-    }
-    canvas_->fillExcept(r, color, covers);
+    if (!shortcuts || container.children().empty()) return covers;
+    // Children show only inside the container's inner area.
+    const PixelRect inner = moved(container.innerRect(), clientX_, clientY_).intersect(area);
+    for (const Control* child : container.children())
+        if (PixelRect cover = opaqueArea(*child).intersect(inner); !cover.empty()) covers.push_back(cover);
+    return covers;
 }
 
 std::optional<Color> Painter::plainBehind(const Control& control, const PixelRect& box) {
@@ -528,7 +541,7 @@ void Painter::label(const Label& label, const PixelRect& r) {
     if (label.BackStyle == BackMode::Opaque) {
         canvas_->fill(r, label.BackColor);
         under = label.BackColor;
-    } else {
+    } else if (!label.Caption.empty()) {
         under = plainBehind(label, r);
     }
     // A label's caption always wraps at its width.
@@ -579,7 +592,7 @@ void Painter::pictureBox(const PictureBox& box, const PixelRect& r) {
     PixelRect picture;
     if (!box.Picture.get().empty() && textures_.picture(box.Picture).opaque)
         picture = inner.intersect({inner.x, inner.y, box.Picture.get().width(), box.Picture.get().height()});
-    background(box, r, box.BackColor, picture);
+    canvas_->fillExcept(r, box.BackColor, shortcuts ? std::vector<PixelRect>{picture} : std::vector<PixelRect>{});
     if (box.BorderStyle == 1) canvas_->sunken(r);
     canvas_->push(inner);
     paintPicture(box.Picture, inner, false);
@@ -675,7 +688,7 @@ void Painter::line(const Line& line) {
 }
 
 void Painter::frame(const Frame& frame, const PixelRect& r) {
-    background(frame, r, frame.BackColor);
+    canvas_->fill(r, frame.BackColor);
     // An etched rectangle from the middle of the caption's height down.
     const int textHeight = fonts::lineHeight(frame.Font);
     const int top = r.y + textHeight / 2;
