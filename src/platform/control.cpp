@@ -103,7 +103,10 @@ PixelRect Control::clientRect() const {
         const auto& form = static_cast<const Form&>(*this);
         return {0, 0, toPixels(form.ScaleWidth), toPixels(form.ScaleHeight)};
     }
-    float left = windowLeft(), top = windowTop();
+    return clientRectAt(windowLeft(), windowTop());
+}
+
+PixelRect Control::clientRectAt(float left, float top) const {
     int x = toPixels(left), y = toPixels(top);
     return {x, y, toPixels(left + Width) - x, toPixels(top + Height) - y};
 }

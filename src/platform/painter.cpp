@@ -62,6 +62,7 @@ private:
 // Clockwise round a rectangle's outline from its top-left corner, each pixel once.
 void walkOutline(const PixelRect& r, DashWalk& walk) {
     if (r.empty()) return;
+    walk.points.reserve(walk.points.size() + std::size_t(r.w + r.h) * 2);
     const int right = r.x + r.w - 1, bottom = r.y + r.h - 1;
     for (int x = r.x; x <= right; ++x) walk.step(x, r.y);
     for (int y = r.y + 1; y <= bottom; ++y) walk.step(right, y);
@@ -147,7 +148,16 @@ public:
     }
     // Fills r except where the covers lie, as the rectangles left round them.
     void fillExcept(const PixelRect& r, Color color, const std::vector<PixelRect>& covers) {
-        for (const PixelRect& part : subtract(r, covers)) fill(part, color);
+        const PixelRect shown = r.intersect(clip());
+        if (shown.empty()) return;
+        bool covered = false;
+        for (const PixelRect& cover : covers) {
+            const PixelRect hit = cover.intersect(shown);
+            if (hit == shown) return;
+            covered = covered || !hit.empty();
+        }
+        if (!covered) return fill(shown, color);
+        for (const PixelRect& part : subtract(shown, covers)) fill(part, color);
     }
     void outline(const PixelRect& r, Color color) { edge(r, color, color); }
     // A one-pixel edge: top and left in one colour, bottom and right (with
@@ -311,8 +321,8 @@ void Painter::paintScreen(Runtime& runtime, const std::vector<PixelRect>& areas)
         if (canvas_->hidden()) continue;
         // Black where no window lies: a window paints all of its frame and client area.
         std::vector<PixelRect> windows;
-        for (Form* form : shortcuts ? runtime.zOrder() : std::vector<Form*>{})
-            windows.push_back(windowArea(*form));
+        if (shortcuts)
+            for (Form* form : runtime.zOrder()) windows.push_back(windowArea(*form));
         canvas_->fillExcept(canvas_->clip(), rgb(0, 0, 0), windows);
         for (Form* form : runtime.zOrder())
             if (!windowArea(*form).intersect(canvas_->clip()).empty())
@@ -338,6 +348,7 @@ void Painter::drawWindow(const Form& form, bool active, int x, int y) {
     clientX_ = client.x;
     clientY_ = client.y;
     canvas_->push(client);
+    originLeft_ = originTop_ = 0;
     canvas_->fillExcept(canvas_->clip(), form.BackColor, coveredByChildren(form, canvas_->clip()));
     paintChildren(form);
     canvas_->pop();
@@ -399,9 +410,15 @@ void Painter::paintControl(const Control& control) {
     if (!control.Visible || control.kind() == ControlKind::Timer || !onShownPage(control)) return;
     // What lies wholly outside the area being painted is left alone, with
     // its children, which show only inside it.
-    const PixelRect shown = moved(paintExtent(control), clientX_, clientY_).intersect(canvas_->clip());
+    const float left = originLeft_ + control.Left, top = originTop_ + control.Top;
+    const PixelRect client = control.clientRectAt(left, top);
+    const PixelRect shown = moved(paintExtent(control, client), clientX_, clientY_).intersect(canvas_->clip());
     if (shown.empty()) return;
-    const PixelRect r = moved(control.clientRect(), clientX_, clientY_);
+    const PixelRect r = moved(client, clientX_, clientY_);
+    // Its children's coordinates start inside it.
+    const float outerLeft = originLeft_, outerTop = originTop_;
+    originLeft_ = left + control.innerOffset();
+    originTop_ = top + control.innerOffset();
     // Where its opaque children will paint over it, it paints nothing itself.
     const std::vector<PixelRect> covers = coveredByChildren(control, shown);
     if (covers.empty()) {
@@ -428,6 +445,8 @@ void Painter::paintControl(const Control& control) {
             canvas_->pop();
         }
     }
+    originLeft_ = outerLeft;
+    originTop_ = outerTop;
 }
 
 void Painter::paintOwn(const Control& control, const PixelRect& r) {
@@ -478,9 +497,12 @@ void Painter::paintPicture(const Picture& picture, const PixelRect& at, bool str
     canvas_->copy(texture, {at.x, at.y, texture.width, texture.height});
 }
 
-PixelRect Painter::opaqueArea(const Control& control) {
+PixelRect Painter::opaqueArea(const Control& control, const PixelRect& within) {
     if (!control.Visible || !onShownPage(control)) return {};
-    const PixelRect r = moved(control.clientRect(), clientX_, clientY_);
+    const PixelRect at =
+        moved(control.clientRectAt(originLeft_ + control.Left, originTop_ + control.Top), clientX_, clientY_);
+    const PixelRect r = at.intersect(within);
+    if (r.empty()) return {};
     switch (control.kind()) {
         case ControlKind::PictureBox:
         case ControlKind::CommandButton:
@@ -494,7 +516,7 @@ PixelRect Painter::opaqueArea(const Control& control) {
             if (image.Picture.get().empty()) return {};
             const TextureCache::Texture& texture = textures_.picture(image.Picture);
             if (!texture.surface || !texture.opaque) return {};
-            return image.Stretch ? r : r.intersect({r.x, r.y, texture.width, texture.height});
+            return image.Stretch ? r : r.intersect({at.x, at.y, texture.width, texture.height});
         }
         default: return {};
     }
@@ -506,7 +528,7 @@ std::vector<PixelRect> Painter::coveredByChildren(const Control& container, cons
     // Children show only inside the container's inner area.
     const PixelRect inner = moved(container.innerRect(), clientX_, clientY_).intersect(area);
     for (const Control* child : container.children())
-        if (PixelRect cover = opaqueArea(*child).intersect(inner); !cover.empty()) covers.push_back(cover);
+        if (PixelRect cover = opaqueArea(*child, inner); !cover.empty()) covers.push_back(cover);
     return covers;
 }
 
@@ -592,7 +614,8 @@ void Painter::pictureBox(const PictureBox& box, const PixelRect& r) {
     PixelRect picture;
     if (!box.Picture.get().empty() && textures_.picture(box.Picture).opaque)
         picture = inner.intersect({inner.x, inner.y, box.Picture.get().width(), box.Picture.get().height()});
-    canvas_->fillExcept(r, box.BackColor, shortcuts ? std::vector<PixelRect>{picture} : std::vector<PixelRect>{});
+    canvas_->fillExcept(r, box.BackColor,
+                        shortcuts && !picture.empty() ? std::vector<PixelRect>{picture} : std::vector<PixelRect>{});
     if (box.BorderStyle == 1) canvas_->sunken(r);
     canvas_->push(inner);
     paintPicture(box.Picture, inner, false);

@@ -70,14 +70,14 @@ private:
     void paintFrame(const Form& form, bool active, const PixelRect& outer);
     void paintTooltip(const Control& control, Runtime& runtime);
     // Where a control paints every pixel of itself over what lies below it,
-    // on the screen; empty if anything below may show through.
-    PixelRect opaqueArea(const Control& control);
+    // on the screen and within an area; empty if anything below may show through.
+    PixelRect opaqueArea(const Control& control, const PixelRect& within);
     // The one colour a control's container shows under the box when the
     // control paints: its plain background, with nothing painted before the
     // control reaching into the box. Empty if not known.
     std::optional<Color> plainBehind(const Control& control, const PixelRect& box);
     // Where a container's opaque children will paint every pixel, within an
-    // area; none with the shortcuts off.
+    // area; none with the shortcuts off. The children start at the origin.
     std::vector<PixelRect> coveredByChildren(const Control& container, const PixelRect& area);
 
     void label(const Label& label, const PixelRect& r);
@@ -98,6 +98,9 @@ private:
     const Form* form_ = nullptr;
     bool activeForm_ = false;
     int clientX_ = 0, clientY_ = 0;
+    // Where the coordinates of the children being painted start, in twips in
+    // the window: their windowLeft() and windowTop() less their own Left and Top.
+    float originLeft_ = 0, originTop_ = 0;
 };
 
 // A screen in memory.

@@ -124,6 +124,8 @@ const TextureCache::Texture& TextureCache::picture(const Picture& picture) {
     static const Texture none;
     if (picture.empty()) return none;
     Entry& entry = pictures_[picture.get()];
+    // Made for this very picture, which keeps its pixels alive.
+    if (entry.sourceId == picture.id()) return use(entry).texture;
     if (entry.source.lock().get() != picture.get()) {
         // New, or another image now lives where an old one did.
         drop(entry);
@@ -146,7 +148,7 @@ const TextureCache::Texture& TextureCache::stretched(const Picture& picture, int
         std::uint64_t(width) * std::uint64_t(height) > kLargestStretched)
         return natural;
     Entry& entry = stretched_[{picture.get(), width, height}];
-    if (entry.source.lock().get() != picture.get() || entry.sourceId != picture.id()) {
+    if (entry.sourceId != picture.id()) {
         stretchedBytes_ -= entry.bytes;
         drop(entry);
         // Stretched as a picture is stretched when drawn: nearest pixels, alpha and all.
