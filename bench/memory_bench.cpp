@@ -1,6 +1,7 @@
 // The peak resident memory of the game's road with no video (intro, menu,
-// loading, the map, the about box), painted as the real window paints it,
-// run in a process of its own so that nothing of this one counts.
+// loading, the map, the about box, a battle, the town and its shop), painted
+// as the real window paints it, run in a process of its own so that nothing
+// of this one counts.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>

@@ -5,6 +5,8 @@
 # "Начать игру" to the map, CPU (% of one core) idle on the menu, on the map
 # and with the about box open, each over a number of seconds, and the peak
 # resident memory.
+# Pixels are read by tools/xpixel.py, a row at a time, so that polling does not
+# hold up the server the game draws on.
 #   tools/measure-play.sh build/game/torvask 1024 768 [seconds]
 set -euo pipefail
 game=$1
@@ -32,26 +34,10 @@ print(s, (w - round(1024 * s)) // 2, (h - round(768 * s)) // 2)")
 at() { python3 -c "print(int($left + $1 * $scale), int($top + $2 * $scale))"; }
 
 now() { date +%s.%N; }
-# The colour of one pixel of the root window, as r,g,b.
-pixel() {
-    xwd -root -silent | python3 -c "
-import sys, struct
-data = sys.stdin.buffer.read()
-header = struct.unpack('>25I', data[:100])
-size, width, bpl, ncolors = header[0], header[4], header[12], header[19]
-x, y = $1, $2
-i = size + ncolors * 12 + y * bpl + x * 4
-b, g, r = data[i], data[i + 1], data[i + 2]
-print(f'{r},{g},{b}')"
-}
+here=$(dirname "$0")
+# Waits until the pixel at x, y has the colour r,g,b, up to a time limit.
 wait_for() {
-    local x=$1 y=$2 colour=$3 limit=$4
-    local deadline
-    deadline=$(python3 -c "print($(now) + $limit)")
-    while [ "$(pixel "$x" "$y")" != "$colour" ]; do
-        kill -0 "$pid" 2>/dev/null || { echo "the game ended" >&2; exit 1; }
-        python3 -c "import sys; sys.exit(0 if $(now) < $deadline else 1)" || { echo "timed out waiting for $colour at $x,$y" >&2; exit 1; }
-    done
+    python3 "$here/xpixel.py" colour "$1" "$2" "$3" "$4" || { echo "timed out waiting for $3 at $1,$2" >&2; exit 1; }
 }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 cpu_percent() {
@@ -64,24 +50,12 @@ cpu_percent() {
 }
 
 xdotool mousemove "$(at 512 0 | cut -d' ' -f1)" "$(at 512 400 | cut -d' ' -f2)"
-start=$(now)
-"$game" >/dev/null 2>&1 &
-pid=$!
 # The start-up window's first picture: the red title "Intro Movie" at its top.
 y=$(at 0 40 | cut -d' ' -f2)
 x0=$(at 160 0 | cut -d' ' -f1)
 x1=$(at 880 0 | cut -d' ' -f1)
-until xwd -root -silent | python3 -c "
-import sys, struct
-data = sys.stdin.buffer.read()
-header = struct.unpack('>25I', data[:100])
-size, bpl, ncolors = header[0], header[12], header[19]
-base = size + ncolors * 12 + $y * bpl
-red = any(data[base + 4 * x + 2] > 200 and data[base + 4 * x + 1] < 60 for x in range($x0, $x1))
-sys.exit(0 if red else 1)"; do
-    kill -0 "$pid" 2>/dev/null || { echo "the game ended" >&2; exit 1; }
-done
-first=$(python3 -c "print(round($(now) - $start, 3))")
+read -r pid first < <(python3 "$here/xpixel.py" first "$y" "$x0" "$x1" 10 "$game") || true
+[ -n "${first:-}" ] || { echo "no first picture" >&2; exit 1; }
 
 # The menu's first item framed in the highlight colour.
 mx=$(at 444 604 | cut -d" " -f1); my=$(at 444 604 | cut -d" " -f2)

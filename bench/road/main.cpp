@@ -1,10 +1,12 @@
 // The game's road with no video, painted frame by frame as the real window
 // paints it: the intro, the menu, the loading screen, the map with a walk and
-// the about box. Run in a process of its own by the benchmarks, which read
+// the about box, a battle with a spell cast, the town and its shop. Run in a process of its own by the benchmarks, which read
 // its peak resident memory; it exits with the game's status.
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "battle/battle.h"
 #include "map/form1.h"
 #include "platform/damage.h"
 #include "platform/headless/headless_backend.h"
@@ -15,6 +17,8 @@
 #include "startup/start.h"
 #include "state/entry_points.h"
 #include "state/program.h"
+#include "town/city.h"
+#include "town/form3.h"
 
 namespace {
 
@@ -58,10 +62,18 @@ public:
         map.DOWN1.Caption = "Down";
         ticks(64);
         map.DOWN1.Caption = "Up";
-        runtime_.dispatch(&map, [] { torvask::showAbout(); });
-        ticks(64 * 3);
-        runtime_.dispatch(nullptr, [] { forms::window<torvask::frmAbout>().Command1_Click(); });
-        ticks(64);
+        using forms::window;
+        act(&map, [] { torvask::showAbout(); }, 64 * 3);
+        act(nullptr, [] { window<torvask::frmAbout>().Command1_Click(); }, 64);
+        // A battle: an electric ball cast and flying, then the battle left.
+        act(&map, [] { torvask::showBattle(); }, 64);
+        act(nullptr, [] { window<torvask::BATTLE>().Image3_Click(); }, 64 * 2);
+        act(nullptr, [] { window<torvask::BATTLE>().Command3_Click(); }, 64);
+        // The town, its shop opened and closed, and back to the map.
+        act(&map, [] { torvask::showTown(); }, 64);
+        act(nullptr, [] { window<torvask::City>().Image6_Click(); }, 64);
+        act(nullptr, [] { window<torvask::Form3>().Label1_Click(); }, 64);
+        act(nullptr, [] { window<torvask::City>().Image5_Click(); }, 64);
         return runtime_.ended() ? runtime_.exitCode() : 0;
     }
 
@@ -72,6 +84,11 @@ private:
             runtime_.advance(1);
             runtime_.backend().present(runtime_);
         }
+    }
+    // A handler run as the window's own, then the ticks that follow.
+    void act(forms::Form* form, const std::function<void()>& handler, int count) {
+        runtime_.dispatch(form, handler);
+        ticks(count);
     }
     template <class Done>
     void until(Done done, int most) {

@@ -152,7 +152,7 @@ Image paintEnergyBall() {
 }
 
 Image paintBattleBackground() {
-    constexpr int W = 1734, H = 949;
+    constexpr int W = BattleBackgroundWidth, H = BattleBackgroundHeight;
     Image img(W, H);
     // Dark, wild ground all round.
     static constexpr Argb wild[4] = {pal::LeafDeep, argb(36, 56, 44), argb(52, 72, 52), argb(72, 88, 64)};
@@ -218,6 +218,8 @@ forms::Picture waveShieldIcon() { return shared<paintWaveShieldIcon>(); }
 forms::Picture heroBattlePicture() { return shared<paintHeroBattlePicture>(); }
 forms::Picture electricBall() { return shared<paintElectricBall>(); }
 forms::Picture energyBall() { return shared<paintEnergyBall>(); }
-forms::Picture battleBackground() { return shared<paintBattleBackground>(); }
+forms::Picture battleBackground() {
+    return sharedWhileHeld<paintBattleBackground, BattleBackgroundWidth, BattleBackgroundHeight>();
+}
 
 }  // namespace torvask::art

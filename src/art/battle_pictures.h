@@ -20,7 +20,9 @@ forms::Image paintWaveShieldIcon();    // 42 x 33
 forms::Image paintHeroBattlePicture();  // Image1, 25 x 34: the hero seen from behind, facing the monster
 forms::Image paintElectricBall();       // fireY, 75 x 48
 forms::Image paintEnergyBall();         // fireY2, 47 x 24
-forms::Image paintBattleBackground();   // Pic2, 1734 x 949
+// Pic2, the battlefield: painted when a battle first shows it.
+constexpr int BattleBackgroundWidth = 1734, BattleBackgroundHeight = 949;
+forms::Image paintBattleBackground();
 
 forms::Picture healIcon();
 forms::Picture electricBallIcon();

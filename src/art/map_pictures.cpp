@@ -238,7 +238,6 @@ Image paintCursor() {
     return img;
 }
 
-forms::Picture worldMap() { return sharedWhileHeld<paintWorldMap>(); }
 forms::Picture humansCastle() { return shared<paintHumansCastle>(); }
 forms::Picture frameLeft() { return shared<paintFrameLeft>(); }
 forms::Picture frameTop() { return shared<paintFrameTop>(); }

@@ -45,9 +45,10 @@ forms::Image paintIconSmall();
 forms::Image paintCursor();
 constexpr int CursorHotX = 1, CursorHotY = 1;
 
-// The same pictures, painted once and shared (the world only while some
-// control holds it; the design map and the minimap come from one painting of
-// the world, the design map in the world's own pixels).
+// The same pictures, painted once and shared. The world and the design map
+// (made in the world's own pixels) are painted when first drawn and kept
+// only while some control holds them; the minimap is painted from the world
+// while the program is built.
 forms::Picture worldMap();
 forms::Picture layoutMap();
 forms::Picture minimap();

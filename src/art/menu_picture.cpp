@@ -10,7 +10,7 @@ namespace torvask::art {
 
 namespace {
 
-constexpr int W = 950, H = 599;
+constexpr int W = MenuPictureWidth, H = MenuPictureHeight;
 
 // A ridge: land below the line y = base + height * noise(x), in `colour`.
 void ridge(Image& img, float base, float height, float scale, std::uint32_t seed, Argb colour) {
@@ -95,6 +95,6 @@ Image paintMenuPicture() {
     return img;
 }
 
-forms::Picture menuPicture() { return shared<paintMenuPicture>(); }
+forms::Picture menuPicture() { return sharedWhileHeld<paintMenuPicture, MenuPictureWidth, MenuPictureHeight>(); }
 
 }  // namespace torvask::art

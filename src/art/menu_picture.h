@@ -5,7 +5,9 @@
 
 namespace torvask::art {
 
-// 950 x 599; the menu's box shows its top-left 937 x 537.
+// 950 x 599; the menu's box shows its top-left 937 x 537. Kept while the
+// menu holds it.
+constexpr int MenuPictureWidth = 950, MenuPictureHeight = 599;
 forms::Image paintMenuPicture();
 forms::Picture menuPicture();
 

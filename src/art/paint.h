@@ -213,14 +213,15 @@ const forms::Picture& shared() {
     return picture;
 }
 
-// A large picture shared by the controls that hold it, and let go with the
-// last of them: painted again should it be asked for after that.
-template <Image (*Paint)()>
+// A large picture of the given size shared by the controls that hold it,
+// painted when it is first drawn, and let go with the last of them: painted
+// again should it be asked for after that.
+template <Image (*Paint)(), int Width, int Height>
 forms::Picture sharedWhileHeld() {
     static forms::Picture::Weak held;
     forms::Picture picture = held.lock();
     if (picture.empty()) {
-        picture = forms::Picture(Paint());
+        picture = forms::Picture(Width, Height, Paint);
         held = forms::Picture::Weak(picture);
     }
     return picture;

@@ -141,7 +141,7 @@ void yard(Image& img, const Spot& s) {
 }  // namespace
 
 Image paintTown() {
-    constexpr int W = 1024, H = 768;
+    constexpr int W = TownWidth, H = TownHeight;
     Image img = onLawn(W, H, 0, 0);
     // The roads between the places meet on a cobbled square.
     const Point square{560, 500};
@@ -567,7 +567,7 @@ Image paintLightningRing() {
     return img;
 }
 
-forms::Picture town() { return shared<paintTown>(); }
+forms::Picture town() { return sharedWhileHeld<paintTown, TownWidth, TownHeight>(); }
 forms::Picture market() { return shared<paintMarket>(); }
 forms::Picture townExit() { return shared<paintTownExit>(); }
 forms::Picture monstersGuild() { return shared<paintMonstersGuild>(); }

@@ -8,6 +8,7 @@ namespace torvask::art {
 // The town, 1024 x 768; City stretches it to 1087 x 842 from 48 pixels left
 // and 8 above its client area, so each place is painted where its control
 // stands once stretched.
+constexpr int TownWidth = 1024, TownHeight = 768;
 forms::Image paintTown();
 forms::Image paintMarket();         // 111 x 61
 forms::Image paintTownExit();       // 148 x 64

@@ -548,35 +548,16 @@ Image layoutOf(Image world) {
     return world;
 }
 
-// The minimap, once painted.
-forms::Picture& keptMinimap() {
-    static forms::Picture minimap;
-    return minimap;
-}
-
 }  // namespace
 
 Image paintLayoutMap() { return layoutOf(paintWorldMap()); }
 
-Image paintMinimap() {
-    const forms::Picture world = worldMap();
-    return resized(world.image(), 160, 145);
-}
+Image paintMinimap() { return resized(worldMap().image(), 160, 145); }
 
-forms::Picture layoutMap() {
-    // One painting of the world gives the minimap and, in the world's own
-    // pixels, the design map; both are kept for later runs.
-    static const forms::Picture layout = [] {
-        Image world = paintWorldMap();
-        if (keptMinimap().empty()) keptMinimap() = forms::Picture(resized(world, 160, 145));
-        return forms::Picture(layoutOf(std::move(world)));
-    }();
-    return layout;
-}
+forms::Picture worldMap() { return sharedWhileHeld<paintWorldMap, WorldWidth, WorldHeight>(); }
 
-forms::Picture minimap() {
-    if (keptMinimap().empty()) keptMinimap() = forms::Picture(paintMinimap());
-    return keptMinimap();
-}
+// The game replaces the design map by the map's file before it ever shows
+// it, so it is painted only should it be drawn.
+forms::Picture layoutMap() { return sharedWhileHeld<paintLayoutMap, LayoutWidth, LayoutHeight>(); }
 
 }  // namespace torvask::art

@@ -2,20 +2,18 @@
 // Owning pointers for FFmpeg's objects, each freed by its own call.
 #include <memory>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/ffmpeg_library.h"
 
 namespace forms {
 
+// Only objects made through the loaded functions are ever freed, so the
+// table is there.
 struct FfmpegFree {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }  // an opened input
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-    void operator()(SwsContext* c) const { sws_freeContext(c); }
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
+    void operator()(AVFormatContext* c) const { ffmpeg()->avformat_close_input(&c); }  // an opened input
+    void operator()(AVCodecContext* c) const { ffmpeg()->avcodec_free_context(&c); }
+    void operator()(SwsContext* c) const { ffmpeg()->sws_freeContext(c); }
+    void operator()(AVPacket* p) const { ffmpeg()->av_packet_free(&p); }
+    void operator()(AVFrame* f) const { ffmpeg()->av_frame_free(&f); }
 };
 
 using InputPtr = std::unique_ptr<AVFormatContext, FfmpegFree>;

@@ -2,7 +2,10 @@
 // Pixel images and the shared, immutable pictures that controls hold.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,8 @@ struct Image {
 // Each picture made has an identity of its own, which its copies share: the
 // painter knows by it whether a control shows another picture.
 class Picture {
+    struct Deferred;
+
 public:
     Picture() = default;
     explicit Picture(Image image) : Picture(std::make_shared<const Image>(std::move(image))) {}
@@ -43,15 +48,24 @@ public:
     // movie's one frame buffer: each call gives a new picture, so a frame
     // drawn into the buffer shows as a change.
     explicit Picture(std::shared_ptr<const Image> pixels) : image_(std::move(pixels)), id_(image_ ? nextId() : 0) {}
+    // A picture of a known size whose pixels are painted the first time any
+    // of its copies is asked for them, as when it is first drawn: one that is
+    // replaced before it is ever shown costs no pixels. paint() must give an
+    // image of that size.
+    Picture(int width, int height, std::function<Image()> paint)
+        : deferred_(std::make_shared<Deferred>(width, height, std::move(paint))), id_(nextId()) {}
 
-    bool empty() const { return image_ == nullptr; }
+    bool empty() const { return image_ == nullptr && deferred_ == nullptr; }
     explicit operator bool() const { return !empty(); }
-    const Image* get() const { return image_.get(); }
-    const Image& image() const { return *image_; }
-    const std::shared_ptr<const Image>& shared() const { return image_; }
+    const Image* get() const { return shared().get(); }
+    const Image& image() const { return *shared(); }
+    const std::shared_ptr<const Image>& shared() const { return deferred_ ? deferred_->pixels() : image_; }
+    // Whether its pixels exist: false for a picture painted on demand that
+    // nobody has asked for yet.
+    bool painted() const { return image_ != nullptr || (deferred_ && deferred_->painted()); }
     std::uint64_t id() const { return id_; }
-    int width() const { return image_ ? image_->width : 0; }
-    int height() const { return image_ ? image_->height : 0; }
+    int width() const { return deferred_ ? deferred_->width : image_ ? image_->width : 0; }
+    int height() const { return deferred_ ? deferred_->height : image_ ? image_->height : 0; }
     bool operator==(const Picture& other) const { return id_ == other.id_; }
 
     // Holds on to the picture without keeping its pixels: lock() gives the
@@ -59,25 +73,50 @@ public:
     class Weak {
     public:
         Weak() = default;
-        explicit Weak(const Picture& picture) : image_(picture.image_), id_(picture.id_) {}
+        explicit Weak(const Picture& picture)
+            : image_(picture.image_), deferred_(picture.deferred_), id_(picture.id_) {}
         Picture lock() const {
             Picture picture;
             picture.image_ = image_.lock();
-            picture.id_ = picture.image_ ? id_ : 0;
+            picture.deferred_ = deferred_.lock();
+            picture.id_ = picture.empty() ? 0 : id_;
             return picture;
         }
 
     private:
         std::weak_ptr<const Image> image_;
+        std::weak_ptr<Deferred> deferred_;
         std::uint64_t id_ = 0;
     };
 
 private:
+    // The pixels of a picture painted on demand, shared by all its copies.
+    struct Deferred {
+        Deferred(int w, int h, std::function<Image()> p) : width(w), height(h), paint(std::move(p)) {}
+        const std::shared_ptr<const Image>& pixels() {
+            std::call_once(once, [this] {
+                Image painted = paint();
+                if (painted.width != width || painted.height != height)
+                    throw std::logic_error("a picture painted on demand came out at another size");
+                image = std::make_shared<const Image>(std::move(painted));
+                paint = nullptr;
+            });
+            return image;
+        }
+        bool painted() const { return image != nullptr; }
+
+        const int width, height;
+        std::function<Image()> paint;
+        std::shared_ptr<const Image> image;
+        std::once_flag once;
+    };
+
     static std::uint64_t nextId() {
         static std::atomic<std::uint64_t> last{0};
         return ++last;
     }
     std::shared_ptr<const Image> image_;
+    std::shared_ptr<Deferred> deferred_;
     std::uint64_t id_ = 0;
 };
 

@@ -109,10 +109,11 @@ std::uint32_t load(OpenClip& clip, const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || ::access(path.c_str(), R_OK) != 0)
         return mci::FileNotFound;
+    if (!ffmpeg()) return mci::NoVideoLibrary;
 
     AVFormatContext* raw = nullptr;
     // Only the AVI reader ever sees the file: no guessing among other formats.
-    if (avformat_open_input(&raw, path.c_str(), av_find_input_format("avi"), nullptr) < 0) return mci::NotAvi;
+    if (ffmpeg()->avformat_open_input(&raw, path.c_str(), ffmpeg()->av_find_input_format("avi"), nullptr) < 0) return mci::NotAvi;
     clip.format.reset(raw);
 
     // Frames have the size the header gives, no side beyond any screen's, and
@@ -128,14 +129,14 @@ std::uint32_t load(OpenClip& clip, const std::string& path) {
     for (unsigned i = 0; i < raw->nb_streams; ++i) {
         const AVCodecParameters& stream = *raw->streams[i]->codecpar;
         declared.emplace_back(stream.width, stream.height);
-        av_dict_set_int(&probing[i], "max_pixels", pixelLimit(stream.width, stream.height), 0);
+        ffmpeg()->av_dict_set_int(&probing[i], "max_pixels", pixelLimit(stream.width, stream.height), 0);
     }
-    const int probed = avformat_find_stream_info(raw, probing.data());
-    for (AVDictionary*& options : probing) av_dict_free(&options);
+    const int probed = ffmpeg()->avformat_find_stream_info(raw, probing.data());
+    for (AVDictionary*& options : probing) ffmpeg()->av_dict_free(&options);
     if (probed < 0) return mci::DamagedClip;
 
     const AVCodec* decoder = nullptr;
-    int index = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    int index = ffmpeg()->av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (index == AVERROR_STREAM_NOT_FOUND) return mci::NoVideoStream;
     if (index < 0 || !decoder) return mci::UnsupportedCodec;
     for (unsigned i = 0; i < raw->nb_streams; ++i)
@@ -145,13 +146,13 @@ std::uint32_t load(OpenClip& clip, const std::string& path) {
     std::tie(clip.frameW, clip.frameH) = declared[std::size_t(index)];
     if (!sizeOk(clip.frameW, clip.frameH)) return mci::DamagedClip;
 
-    clip.codec.reset(avcodec_alloc_context3(decoder));
-    if (!clip.codec || avcodec_parameters_to_context(clip.codec.get(), clip.stream->codecpar) < 0)
+    clip.codec.reset(ffmpeg()->avcodec_alloc_context3(decoder));
+    if (!clip.codec || ffmpeg()->avcodec_parameters_to_context(clip.codec.get(), clip.stream->codecpar) < 0)
         return mci::UnsupportedCodec;
     // A damaged frame is an error, not something to conceal.
     clip.codec->err_recognition |= AV_EF_EXPLODE;
     clip.codec->max_pixels = pixelLimit(clip.frameW, clip.frameH);
-    if (avcodec_open2(clip.codec.get(), decoder, nullptr) < 0) return mci::UnsupportedCodec;
+    if (ffmpeg()->avcodec_open2(clip.codec.get(), decoder, nullptr) < 0) return mci::UnsupportedCodec;
     if (clip.codec->width != clip.frameW || clip.codec->height != clip.frameH) return mci::DamagedClip;
 
     // An AVI stream's time base is its frame period.
@@ -230,7 +231,7 @@ std::uint32_t put(const std::vector<std::string_view>& args) {
 // Scales a decoded frame to the put rectangle as 0xAARRGGBB pixels, into
 // the clip's frame buffer, and gives it as a new picture of those pixels.
 bool scale(OpenClip& clip, const AVFrame& frame, Picture& out) {
-    clip.scaler.reset(sws_getCachedContext(clip.scaler.release(), frame.width, frame.height,
+    clip.scaler.reset(ffmpeg()->sws_getCachedContext(clip.scaler.release(), frame.width, frame.height,
                                            AVPixelFormat(frame.format), clip.w, clip.h, AV_PIX_FMT_RGB32,
                                            SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!clip.scaler) return false;
@@ -238,7 +239,7 @@ bool scale(OpenClip& clip, const AVFrame& frame, Picture& out) {
         clip.frames = std::make_shared<Image>(clip.w, clip.h);
     std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(clip.frames->pixels.data()), nullptr, nullptr, nullptr};
     int strides[4] = {clip.w * 4, 0, 0, 0};
-    if (sws_scale(clip.scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) != clip.h)
+    if (ffmpeg()->sws_scale(clip.scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) != clip.h)
         return false;
     out = Picture(std::shared_ptr<const Image>(clip.frames));
     return true;
@@ -247,8 +248,8 @@ bool scale(OpenClip& clip, const AVFrame& frame, Picture& out) {
 // Decodes the video stream from where it stands to its end, showing each
 // frame at start + its time; returns once the last frame's time is over.
 std::uint32_t playToEnd(OpenClip& clip) {
-    PacketPtr packet(av_packet_alloc());
-    FramePtr frame(av_frame_alloc());
+    PacketPtr packet(ffmpeg()->av_packet_alloc());
+    FramePtr frame(ffmpeg()->av_frame_alloc());
     if (!packet || !frame) return mci::DamagedClip;
     const double start = host->nowMs();
     const double msPerTick = 1000.0 * av_q2d(clip.stream->time_base);
@@ -259,7 +260,7 @@ std::uint32_t playToEnd(OpenClip& clip) {
     bool draining = false;
 
     while (true) {
-        int rc = avcodec_receive_frame(clip.codec.get(), frame.get());
+        int rc = ffmpeg()->avcodec_receive_frame(clip.codec.get(), frame.get());
         if (rc == 0) {
             if (frame->decode_error_flags || (frame->flags & AV_FRAME_FLAG_CORRUPT)) return mci::DamagedClip;
             if (frame->width != clip.frameW || frame->height != clip.frameH) return mci::DamagedClip;
@@ -284,15 +285,15 @@ std::uint32_t playToEnd(OpenClip& clip) {
         if (rc != AVERROR(EAGAIN)) return mci::DamagedClip;
         if (draining) return mci::DamagedClip;  // the decoder must say EOF after a flush
 
-        rc = av_read_frame(clip.format.get(), packet.get());
+        rc = ffmpeg()->av_read_frame(clip.format.get(), packet.get());
         if (rc == AVERROR_EOF) {
             draining = true;
-            rc = avcodec_send_packet(clip.codec.get(), nullptr);
+            rc = ffmpeg()->avcodec_send_packet(clip.codec.get(), nullptr);
         } else if (rc >= 0) {
             bool ours = packet->stream_index == clip.stream->index;
             bool corrupt = packet->flags & AV_PKT_FLAG_CORRUPT;
-            rc = ours && !corrupt ? avcodec_send_packet(clip.codec.get(), packet.get()) : 0;
-            av_packet_unref(packet.get());
+            rc = ours && !corrupt ? ffmpeg()->avcodec_send_packet(clip.codec.get(), packet.get()) : 0;
+            ffmpeg()->av_packet_unref(packet.get());
             if (ours && corrupt) return mci::DamagedClip;
         }
         if (rc < 0) return mci::DamagedClip;
@@ -358,6 +359,7 @@ constexpr ErrorText kErrorTexts[] = {
     {mci::UnsupportedCodec, "Видеопоток клипа сжат кодеком, который не поддерживается."},
     {mci::DamagedClip, "Клип повреждён или обрывается: кадр не удалось прочитать."},
     {mci::ClipBusy, "Клип уже воспроизводится."},
+    {mci::NoVideoLibrary, "Библиотеки FFmpeg для показа клипов AVI не найдены."},
 };
 
 struct Descriptor {

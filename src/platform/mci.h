@@ -63,6 +63,7 @@ constexpr std::uint32_t NoVideoStream = 310;     // an AVI without a video strea
 constexpr std::uint32_t UnsupportedCodec = 311;  // the video stream's codec cannot be decoded
 constexpr std::uint32_t DamagedClip = 312;       // a frame fails to decode, or the clip ends early
 constexpr std::uint32_t ClipBusy = 313;          // play while the same clip is already playing
+constexpr std::uint32_t NoVideoLibrary = 314;    // FFmpeg's libraries cannot be loaded
 }  // namespace mci
 
 // Runs one command. The return buffer, when given, receives the empty text

@@ -215,6 +215,8 @@ void Runtime::advance(int quanta) {
 }
 
 int Runtime::run() {
+    // What the start has shown is on the screen before the first tick.
+    backend_->present(*this);
     while (!ended_) {
         step();
         if (ended_) break;

@@ -139,6 +139,10 @@ TEST(PictureFiles, TheMapAndTheMonsterLieBesideTheProgram) {
     EXPECT_EQ(monster.height(), 41);
 }
 
+TEST(MapPictures, TheMinimapBuiltIntoTheProgramIsTheWorldShrunk) {
+    EXPECT_EQ(minimap().image().pixels, paintMinimap().pixels);
+}
+
 TEST(WorldMap, PaintsTheSameWorldEveryTime) { EXPECT_EQ(paintWorldMap().pixels, worldMap().image().pixels); }
 
 }  // namespace

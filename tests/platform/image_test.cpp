@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/errors.h"
 #include "platform/image.h"
@@ -184,6 +185,34 @@ TEST_F(ImageFiles, SavingFailsWithAnErrorInsteadOfWritingNothing) {
         EXPECT_EQ(e.number(), 481);
     }
     EXPECT_FALSE(fs::exists(file("empty.bmp")));
+}
+
+// A picture painted on demand tells its size at once and is painted by the
+// first copy asked for its pixels, once for all of them; like any picture it
+// is let go with the last copy.
+TEST(DeferredPicture, IsPaintedOnceWhenAnyCopyIsFirstAskedForItsPixels) {
+    int paintings = 0;
+    auto picture = std::make_unique<forms::Picture>(3, 2, [&] {
+        ++paintings;
+        return forms::Image(3, 2, 0xFF112233u);
+    });
+    const forms::Picture::Weak weak(*picture);
+    {
+        const forms::Picture copy = *picture;
+        EXPECT_EQ(copy.width(), 3);
+        EXPECT_EQ(copy.height(), 2);
+        EXPECT_FALSE(picture->painted());
+        EXPECT_EQ(paintings, 0);
+
+        EXPECT_EQ(copy.image().at(2, 1), 0xFF112233u);
+        EXPECT_TRUE(picture->painted());
+        EXPECT_EQ(picture->get(), copy.get());
+        EXPECT_EQ(weak.lock().get(), copy.get());
+        EXPECT_TRUE(weak.lock() == copy);
+        EXPECT_EQ(paintings, 1);
+    }
+    picture.reset();
+    EXPECT_TRUE(weak.lock().empty());
 }
 
 }  // namespace

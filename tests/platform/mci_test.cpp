@@ -437,7 +437,7 @@ TEST(MciErrorText, EveryCodeHasATextThatFitsTheGamesBuffer) {
     for (std::uint32_t code = 0; code < 1000; ++code) {
         char buffer[256];
         bool known = mciGetErrorStringA(code, buffer, sizeof buffer);
-        bool expected = code == 0 || (code >= mci::UnknownCommand && code <= mci::ClipBusy);
+        bool expected = code == 0 || (code >= mci::UnknownCommand && code <= mci::NoVideoLibrary);
         ASSERT_EQ(known, expected) << code;
         if (!known) continue;
         std::size_t length = std::strlen(buffer);

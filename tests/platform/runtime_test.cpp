@@ -496,6 +496,33 @@ TEST(MainLoop, SleepsUntilTheNextTimerIsDueRatherThanEveryQuantum) {
     EXPECT_DOUBLE_EQ(runtime.nextTimerMs(), double(runtime.quantum() + 64) * Runtime::kQuantumMs);
 }
 
+// A window shown at the start whose timer's first tick, due at once, ends
+// the program after noting how often the screen has been shown.
+const HeadlessBackend* startBackend = nullptr;
+struct ShownAtStart : Form {
+    Timer Timer1;
+    int presentsAtFirstTick = -1;
+    ShownAtStart() {
+        place(Timer1, "Timer1", 1);
+        Timer1.Tick = [this] {
+            presentsAtFirstTick = startBackend->presents;
+            End();
+        };
+    }
+};
+
+TEST(MainLoop, ShowsWhatTheStartShowedBeforeTheFirstTick) {
+    auto backend = std::make_unique<HeadlessBackend>();
+    HeadlessBackend& clock = *backend;
+    startBackend = backend.get();
+    Runtime runtime(std::move(backend));
+    window<ShownAtStart>().Show();
+    // Showing the window took longer than a tick, so the tick is due at once.
+    clock.clock = 5 * Runtime::kQuantumMs;
+    EXPECT_EQ(runtime.run(), 0);
+    EXPECT_EQ(window<ShownAtStart>().presentsAtFirstTick, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -84,6 +84,21 @@ TEST_F(LoadingTest, FollowsItsScheduleAndOpensTheMapAtTick98) {
     EXPECT_FALSE(rt().isLoaded<Loading>());
 }
 
+// The map window's design picture, the world, is replaced by the map's file
+// before the map is ever shown: it is never painted, and nothing keeps it
+// once replaced, so the world's pixels are held once.
+TEST_F(LoadingTest, TheMapsDesignPictureIsNeverPaintedAndGoesWhenTheFileReplacesIt) {
+    tickTo(1);
+    const Picture::Weak design(window<Form1>().Picture4.Picture.get());
+    EXPECT_FALSE(design.lock().empty());
+    EXPECT_FALSE(design.lock().painted());
+    tickTo(14);
+    EXPECT_FALSE(design.lock().painted());
+    tickTo(15);
+    EXPECT_TRUE(design.lock().empty());
+    EXPECT_TRUE(window<Form1>().Picture4.Picture.get().painted());
+}
+
 TEST_F(LoadingTest, AMissingMapPictureEndsTheGameNamingTheFile) {
     rt().appPath = (std::filesystem::temp_directory_path() / "torvask-no-such-folder").string();
     tickTo(15);

@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl/graphics_hardware.h"
 #include "platform/sdl/keys.h"
+#include "platform/sdl/window_manager.h"
 
 namespace forms {
 
@@ -45,7 +46,8 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     SDL_DisplayMode desktop{};
     SDL_GetDesktopDisplayMode(0, &desktop);
     if (desktop.refresh_rate >= kTicksPerSecond) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-    Uint32 flags = SDL_WINDOW_SHOWN | (options_.windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    // Made hidden and shown once it is full screen and has its pixels.
+    Uint32 flags = SDL_WINDOW_HIDDEN | (options_.windowed ? 0u : Uint32(SDL_WINDOW_BORDERLESS));
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(1, desktop.w), std::max(1, desktop.h), flags);
     if (!window_) {
@@ -53,6 +55,8 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
         SDL_Quit();
         throw std::runtime_error("cannot open the game's window: " + error);
     }
+    if (!options_.windowed && windowManagerRuns(window_))
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     using Presenting = SdlOptions::Presenting;
     const bool texture = options_.presenting == Presenting::Texture ||
                          (options_.presenting == Presenting::Automatic && graphicsHardware(window_));
@@ -71,6 +75,7 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
         SDL_Quit();
         throw std::runtime_error("cannot show the game's window: " + error);
     }
+    SDL_ShowWindow(window_);
     SDL_StopTextInput();
     SDL_RaiseWindow(window_);
     fonts::installTextMeasure();
