@@ -3,18 +3,33 @@
 #include <dlfcn.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace forms {
 
 namespace {
 
-// The libraries of the major versions the program was built against.
+// The libraries of the major versions the program was built against, closed
+// with this.
 struct Libraries {
     void* avutil = open("avutil", LIBAVUTIL_VERSION_MAJOR);
     void* avcodec = open("avcodec", LIBAVCODEC_VERSION_MAJOR);
     void* avformat = open("avformat", LIBAVFORMAT_VERSION_MAJOR);
     void* swscale = open("swscale", LIBSWSCALE_VERSION_MAJOR);
+
+    // Two of the libraries FFmpeg draws in allocate as they load and free
+    // none of it as they unload: they stay for the process once loaded.
+    Libraries() {
+        for (const char* stays : {"librsvg-2.so.2", "libgomp.so.1"})
+            dlopen(stays, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+    Libraries(const Libraries&) = delete;
+    Libraries& operator=(const Libraries&) = delete;
+    ~Libraries() {
+        for (void* library : {swscale, avformat, avcodec, avutil})
+            if (library) dlclose(library);
+    }
 
     static void* open(const char* name, int major) {
         const std::string file = "lib" + std::string(name) + ".so." + std::to_string(major);
@@ -22,9 +37,13 @@ struct Libraries {
     }
 };
 
-std::unique_ptr<FfmpegLibrary> load() {
-    const Libraries libraries;
-    auto table = std::make_unique<FfmpegLibrary>();
+struct Loaded : FfmpegLibrary {
+    Libraries libraries;
+};
+
+std::unique_ptr<Loaded> load() {
+    auto table = std::make_unique<Loaded>();
+    const Libraries& libraries = table->libraries;
     bool complete = true;
 #define TORVASK_FFMPEG_LOAD(library, name)                                                              \
     table->name = libraries.library ? reinterpret_cast<decltype(&::name)>(dlsym(libraries.library, #name)) \
@@ -32,15 +51,30 @@ std::unique_ptr<FfmpegLibrary> load() {
     complete = complete && table->name;
     TORVASK_FFMPEG_FUNCTIONS(TORVASK_FFMPEG_LOAD)
 #undef TORVASK_FFMPEG_LOAD
-    // The libraries stay loaded for the process, complete or not.
     return complete ? std::move(table) : nullptr;
 }
 
+std::mutex mutex;
+std::weak_ptr<const FfmpegLibrary> held;
+const FfmpegLibrary* current = nullptr;
+
 }  // namespace
 
-const FfmpegLibrary* ffmpeg() {
-    static const std::unique_ptr<FfmpegLibrary> loaded = load();
-    return loaded.get();
+std::shared_ptr<const FfmpegLibrary> holdFfmpeg() {
+    const std::lock_guard lock(mutex);
+    if (std::shared_ptr<const FfmpegLibrary> kept = held.lock()) return kept;
+    std::unique_ptr<Loaded> loaded = load();
+    if (!loaded) return nullptr;
+    std::shared_ptr<const FfmpegLibrary> hold(loaded.release(), [](const FfmpegLibrary* table) {
+        const std::lock_guard lock(mutex);
+        if (current == table) current = nullptr;
+        delete static_cast<const Loaded*>(table);
+    });
+    held = hold;
+    current = hold.get();
+    return hold;
 }
+
+const FfmpegLibrary* ffmpeg() { return current; }
 
 }  // namespace forms

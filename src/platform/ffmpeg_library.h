@@ -1,8 +1,11 @@
 #pragma once
-// FFmpeg's libraries, loaded when the first clip opens rather than with the
-// program: they and the hundred libraries they draw in cost a tenth of a
-// second at every start, before the first picture, and only the intro plays
-// a clip. Calls go through the table of the functions the video device uses.
+// FFmpeg's libraries, loaded when a clip opens rather than with the program,
+// and closed when the last clip closes: they and the hundred libraries they
+// draw in cost a tenth of a second at every start, before the first picture,
+// and some 16 MB resident, and only the intro plays a clip. Calls go through
+// the table of the functions the video device uses.
+#include <memory>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -42,8 +45,10 @@ struct FfmpegLibrary {
 #undef TORVASK_FFMPEG_POINTER
 };
 
-// The functions, loaded on the first call and kept for the process; nullptr
-// when a library or a function is missing.
+// Keeps the libraries loaded while held: the first hold loads them, the last
+// one let go closes them. Empty when a library or a function is missing.
+std::shared_ptr<const FfmpegLibrary> holdFfmpeg();
+// The functions of the libraries held now; nullptr while nobody holds them.
 const FfmpegLibrary* ffmpeg();
 
 }  // namespace forms

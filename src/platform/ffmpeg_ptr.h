@@ -6,8 +6,8 @@
 
 namespace forms {
 
-// Only objects made through the loaded functions are ever freed, so the
-// table is there.
+// Only objects made through the loaded functions are ever freed, while the
+// clip that made them holds the libraries, so the table is there.
 struct FfmpegFree {
     void operator()(AVFormatContext* c) const { ffmpeg()->avformat_close_input(&c); }  // an opened input
     void operator()(AVCodecContext* c) const { ffmpeg()->avcodec_free_context(&c); }

@@ -1,5 +1,7 @@
 #pragma once
 // Pixel images and the shared, immutable pictures that controls hold.
+#include <sys/mman.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,22 @@ constexpr Color rgb(int r, int g, int b) {
     return (Color(r & 0xFF) << 16) | (Color(g & 0xFF) << 8) | Color(b & 0xFF);
 }
 
+// Pixels for an image, all of one colour. A large buffer asks the system for
+// huge pages before its first touch: the world map's 34 MB touched page by
+// page take eight thousand faults (a fifth of a second on a virtual machine),
+// in 2 MB pages a few dozen. Only a hint: without huge pages nothing changes.
+inline std::vector<std::uint32_t> pixelBuffer(std::size_t count, std::uint32_t fill) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(count);
+    constexpr std::uintptr_t kPage = 4096, kHugePage = std::uintptr_t(2) << 20;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(pixels.data());
+    const std::uintptr_t begin = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = (start + count * sizeof(std::uint32_t)) & ~(kPage - 1);
+    if (end >= begin + kHugePage) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    pixels.assign(count, fill);
+    return pixels;
+}
+
 // A mutable pixel buffer, 32-bit 0xAARRGGBB, row-major, top row first.
 struct Image {
     int width = 0;
@@ -25,7 +43,7 @@ struct Image {
 
     Image() = default;
     Image(int w, int h, std::uint32_t fill = 0xFF000000u)
-        : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), fill) {}
+        : width(w), height(h), pixels(pixelBuffer(std::size_t(w) * std::size_t(h), fill)) {}
 
     std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
     void set(int x, int y, std::uint32_t argb) {

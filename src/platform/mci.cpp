@@ -23,6 +23,8 @@
 namespace forms {
 
 struct OpenClip {
+    // FFmpeg, kept loaded while the clip is open; let go after all below.
+    std::shared_ptr<const FfmpegLibrary> library;
     InputPtr format;
     CodecPtr codec;
     ScalerPtr scaler;
@@ -109,7 +111,8 @@ std::uint32_t load(OpenClip& clip, const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || ::access(path.c_str(), R_OK) != 0)
         return mci::FileNotFound;
-    if (!ffmpeg()) return mci::NoVideoLibrary;
+    clip.library = holdFfmpeg();
+    if (!clip.library) return mci::NoVideoLibrary;
 
     AVFormatContext* raw = nullptr;
     // Only the AVI reader ever sees the file: no guessing among other formats.

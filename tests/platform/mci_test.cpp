@@ -79,6 +79,8 @@ void writeBytes(const fs::path& path, const std::vector<char>& bytes) {
 
 // An AVI with one silent audio stream and no video.
 void writeAudioOnlyAvi(const fs::path& path) {
+    const auto library = holdFfmpeg();  // what the packet is freed through
+    ASSERT_TRUE(library);
     AVFormatContext* format = nullptr;
     ASSERT_GE(avformat_alloc_output_context2(&format, nullptr, "avi", path.c_str()), 0);
     AVStream* stream = avformat_new_stream(format, nullptr);
@@ -187,6 +189,28 @@ TEST_F(Mci, PlaysEveryFrameAtItsTimeInThePutRectangleAndReturnsAtTheEnd) {
     ASSERT_EQ(send("Close AVIFile"), mci::Ok);
     EXPECT_EQ(host_.cleared, std::vector<std::uintptr_t>{kPictureBox});
     EXPECT_EQ(send("Play AVIFile wait"), mci::UnknownAlias);
+}
+
+// The game plays one clip, the intro: FFmpeg and the libraries it draws in
+// are loaded while a clip is open and closed with the last one, and a clip
+// opened after that loads them again.
+TEST_F(Mci, TheVideoLibrariesAreLoadedOnlyWhileAClipIsOpen) {
+    fs::path clip = writeTestClip();
+    EXPECT_EQ(ffmpeg(), nullptr);
+    for (const char* alias : {"AVIFile", "Second"}) {
+        ASSERT_EQ(send("open " + shortPath(clip) + " parent 4242 alias " + alias), mci::Ok);
+        EXPECT_NE(ffmpeg(), nullptr);
+    }
+    ASSERT_EQ(send("Close AVIFile"), mci::Ok);
+    EXPECT_NE(ffmpeg(), nullptr) << "another clip is still open";
+    ASSERT_EQ(send("Close Second"), mci::Ok);
+    EXPECT_EQ(ffmpeg(), nullptr);
+
+    ASSERT_EQ(send(openCommand(shortPath(clip))), mci::Ok);
+    ASSERT_EQ(send("Play AVIFile wait"), mci::Ok);
+    EXPECT_EQ(host_.shown.size(), kFrameColours.size());
+    ASSERT_EQ(send("Close AVIFile"), mci::Ok);
+    EXPECT_EQ(ffmpeg(), nullptr);
 }
 
 TEST_F(Mci, WithoutPutFramesKeepTheClipsOwnSizeAtTheCorner) {

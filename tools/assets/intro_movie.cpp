@@ -47,6 +47,9 @@ bool drain(AVCodecContext* codec, AVFormatContext* format, AVStream* stream, AVP
 
 bool writeAviClip(const std::string& path, int width, int height, int fps, int frames,
                   const std::function<forms::Image(int)>& paint) {
+    // The owning pointers free through the loaded libraries: held to the end.
+    const std::shared_ptr<const forms::FfmpegLibrary> library = forms::holdFfmpeg();
+    if (!library) return false;
     AVFormatContext* rawFormat = nullptr;
     if (avformat_alloc_output_context2(&rawFormat, nullptr, "avi", path.c_str()) < 0) return false;
     std::unique_ptr<AVFormatContext, OutputCloser> format(rawFormat);
