@@ -110,11 +110,13 @@ void BM_IdleMap(benchmark::State& state) {
     screen.runtime.advance(2);  // the read-out shows the hero's place
     painted.painter().paintScreen(screen.runtime, damage.collect(screen.runtime));
     const double copy = fullScreenCopyMicros();
-    double painting = 0, area = 0;
+    double painting = 0, area = 0, collecting = 0;
     for (auto _ : state) {
         screen.runtime.advance(1);
         auto start = Clock::now();
         const std::vector<forms::PixelRect> areas = damage.collect(screen.runtime);
+        auto mid = Clock::now();
+        collecting += std::chrono::duration<double, std::micro>(mid - start).count();
         painted.painter().paintScreen(screen.runtime, areas);
         painting += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         for (const forms::PixelRect& r : areas) area += double(r.w) * double(r.h);
@@ -122,6 +124,7 @@ void BM_IdleMap(benchmark::State& state) {
     const double frames = double(state.iterations());
     state.counters["frame_us"] = painting / frames;
     state.counters["frame_per_copy"] = painting / frames / copy;
+    state.counters["collect_us"] = collecting / frames;
     state.counters["painted_share"] = area / frames / (double(kWidth) * kHeight);
 }
 BENCHMARK(BM_IdleMap)->Name("PainterFrame/IdleMap")->Unit(benchmark::kMicrosecond);

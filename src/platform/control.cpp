@@ -13,6 +13,12 @@ namespace forms {
 int toPixels(float twips) {
     // To the nearest pixel, halves away from zero (std::lround's rule, and
     // exactly its result: a float over 15 plus a half is exact in a double).
+    // Whole twips, nearly all of them, in integers: t / 15 + 1/2 is
+    // (2t + 15) / 30, never a whole number, so its floor is the same.
+    if (twips > -(1 << 24) && twips < (1 << 24) && twips == float(std::int32_t(twips))) {
+        const std::int32_t t = std::int32_t(twips);
+        return t >= 0 ? (2 * t + 15) / 30 : -((15 - 2 * t) / 30);
+    }
     const double pixels = double(twips) / kTwipsPerPixel;
     return int(std::int64_t(pixels + (pixels < 0 ? -0.5 : 0.5)));
 }
@@ -97,7 +103,10 @@ PixelRect Control::clientRect() const {
         const auto& form = static_cast<const Form&>(*this);
         return {0, 0, toPixels(form.ScaleWidth), toPixels(form.ScaleHeight)};
     }
-    float left = windowLeft(), top = windowTop();
+    return clientRectAt(windowLeft(), windowTop());
+}
+
+PixelRect Control::clientRectAt(float left, float top) const {
     int x = toPixels(left), y = toPixels(top);
     return {x, y, toPixels(left + Width) - x, toPixels(top + Height) - y};
 }

@@ -98,6 +98,8 @@ public:
     // Where the control lies in its window's client area, in pixels: both
     // edges are rounded from the window's twips, so neighbours meet exactly.
     PixelRect clientRect() const;
+    // The same, given where windowLeft() and windowTop() put it.
+    PixelRect clientRectAt(float left, float top) const;
     // The part of it where its children's coordinates start and are shown.
     PixelRect innerRect() const;
 

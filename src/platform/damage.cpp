@@ -193,17 +193,21 @@ std::vector<PixelRect> subtract(const PixelRect& r, const std::vector<PixelRect>
     return parts;
 }
 
-void ScreenDamage::lookInside(const Control& container, const PixelRect& clip, int x, int y, bool active) {
+void ScreenDamage::lookInside(const Control& container, float left, float top, const PixelRect& clip, int x, int y,
+                              bool active) {
     for (const Control* control : container.children()) {
         if (!control->Visible || control->kind() == ControlKind::Timer || !onShownPage(*control)) continue;
-        const PixelRect client = control->clientRect();
+        // Its windowLeft() and windowTop(), summed as they sum them.
+        const float controlLeft = left + control->Left, controlTop = top + control->Top;
+        const PixelRect client = control->clientRectAt(controlLeft, controlTop);
         const PixelRect rect = moved(paintExtent(*control, client), x, y).intersect(clip);
         if (rect.empty()) continue;
         now_.push_back({control, rect, fingerprintOf(*control, client, active)});
         if (control->children().empty()) continue;
         const int inset = toPixels(control->innerOffset());
         const PixelRect inner{client.x + inset, client.y + inset, client.w - 2 * inset, client.h - 2 * inset};
-        lookInside(*control, clip.intersect(moved(inner, x, y)), x, y, active);
+        lookInside(*control, controlLeft + control->innerOffset(), controlTop + control->innerOffset(),
+                   clip.intersect(moved(inner, x, y)), x, y, active);
     }
 }
 
@@ -219,7 +223,7 @@ void ScreenDamage::look(Runtime& runtime) {
         f.add(form->clientRect()).add(form->clientScreenX()).add(form->clientScreenY());
         now_.push_back({form, windowArea(*form).intersect(screen), f.value()});
         const int x = form->clientScreenX(), y = form->clientScreenY();
-        lookInside(*form, moved(form->clientRect(), x, y).intersect(screen), x, y, isActive);
+        lookInside(*form, 0, 0, moved(form->clientRect(), x, y).intersect(screen), x, y, isActive);
     }
     if (const Control* tip = shownTooltip(runtime)) {
         static const char tooltip = 0;

@@ -36,7 +36,10 @@ private:
         std::uint64_t fingerprint = 0;
     };
     void look(Runtime& runtime);
-    void lookInside(const Control& container, const PixelRect& clip, int x, int y, bool active);
+    // The controls inside a container whose children's coordinates start at
+    // (left, top) twips in the window.
+    void lookInside(const Control& container, float left, float top, const PixelRect& clip, int x, int y,
+                    bool active);
 
     // In the order they were looked at: usually the same from frame to frame.
     std::vector<Look> last_, now_;

@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/message_box.h"
 #include "platform/runtime.h"
@@ -140,19 +141,8 @@ void wrapParagraph(const std::string& paragraph, TTF_Font* font, int width, std:
     }
 }
 
-}  // namespace
-
-int pixelSize(const FontSpec& spec) {
-    float scale = 1.0f;
-    std::string family = lower(spec.Name);
-    for (const FamilyScale& entry : kFamilyScales)
-        if (family == entry.family) scale = entry.scale;
-    return std::max(1, int(std::lround(double(spec.Size) * 96.0 / 72.0 * double(scale))));
-}
-
-std::string fileFor(const FontSpec& spec) { return match(spec).file; }
-
-TTF_Font* open(const FontSpec& spec) {
+// The font for a spec by its family, size and style, opened once.
+TTF_Font* openFamily(const FontSpec& spec) {
     // Kept to the very end of the program: text is drawn until then.
     static auto& opened = *new std::map<FontKey, TTF_Font*>;
     FontKey key{lower(spec.Name), pixelSize(spec), spec.Bold, spec.Italic};
@@ -166,7 +156,7 @@ TTF_Font* open(const FontSpec& spec) {
             throw std::runtime_error("no font found for \"" + spec.Name + "\": install fonts-dejavu-core");
         FontSpec fallback = spec;
         fallback.Name = kFallbackFamily;
-        font = open(fallback);
+        font = openFamily(fallback);
     } else {
         TTF_SetFontStyle(font, chosen.style);
     }
@@ -174,9 +164,45 @@ TTF_Font* open(const FontSpec& spec) {
     return font;
 }
 
+}  // namespace
+
+int pixelSize(const FontSpec& spec) {
+    float scale = 1.0f;
+    std::string family = lower(spec.Name);
+    for (const FamilyScale& entry : kFamilyScales)
+        if (family == entry.family) scale = entry.scale;
+    return std::max(1, int(std::lround(double(spec.Size) * 96.0 / 72.0 * double(scale))));
+}
+
+std::string fileFor(const FontSpec& spec) { return match(spec).file; }
+
+TTF_Font* open(const FontSpec& spec) {
+    // The specs asked for lately, as they were written, each with its font:
+    // the windows ask for the same few again and again.
+    constexpr std::size_t kRecent = 32;
+    static auto& recent = *new std::vector<std::pair<FontSpec, TTF_Font*>>;
+    for (const auto& [asked, font] : recent)
+        if (asked == spec) return font;
+    TTF_Font* font = openFamily(spec);
+    if (recent.size() == kRecent) recent.erase(recent.begin());
+    recent.emplace_back(spec, font);
+    return font;
+}
+
 int lineHeight(const FontSpec& spec) { return TTF_FontHeight(open(spec)); }
 
-int textWidth(const std::string& text, const FontSpec& spec) { return measure(open(spec), text); }
+int textWidth(const std::string& text, const FontSpec& spec) {
+    // Captions are measured every time they are drawn: widths are kept, by
+    // font and text, and forgotten all at once when there are many.
+    constexpr std::size_t kMost = 4096;
+    static auto& widths = *new std::unordered_map<std::string, int>;
+    TTF_Font* font = open(spec);
+    std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+    key += text;
+    if (auto it = widths.find(key); it != widths.end()) return it->second;
+    if (widths.size() == kMost) widths.clear();
+    return widths[key] = measure(font, text);
+}
 
 std::vector<std::string> wrap(const std::string& text, const FontSpec& spec, int width) {
     TTF_Font* font = open(spec);

@@ -62,6 +62,7 @@ private:
 // Clockwise round a rectangle's outline from its top-left corner, each pixel once.
 void walkOutline(const PixelRect& r, DashWalk& walk) {
     if (r.empty()) return;
+    walk.points.reserve(walk.points.size() + std::size_t(r.w + r.h) * 2);
     const int right = r.x + r.w - 1, bottom = r.y + r.h - 1;
     for (int x = r.x; x <= right; ++x) walk.step(x, r.y);
     for (int y = r.y + 1; y <= bottom; ++y) walk.step(right, y);
@@ -114,7 +115,9 @@ constexpr int kScrollBarWidth = 16;
 }  // namespace
 
 // Draws on the screen's surface through a stack of clip rectangles, each
-// inside the last.
+// inside the last. Fills and opaque copies write the rows themselves with
+// plain stores: SDL's blits stream past the cache, and most of the screen is
+// drawn over again (text, borders, sprites) soon after.
 class Painter::Canvas {
 public:
     explicit Canvas(SDL_Surface* target) : target_(target) {}
@@ -136,12 +139,25 @@ public:
 
     void fill(const PixelRect& r, Color color) {
         if (r.empty() || hidden()) return;
-        SDL_Rect rect{r.x, r.y, r.w, r.h};
-        SDL_FillRect(target_, &rect, 0xFF000000u | color);
+        const PixelRect c = r.intersect(clip());
+        if (c.empty()) return;
+        // The first row pixel by pixel, the others copied from it.
+        std::uint32_t* first = row(c.y) + c.x;
+        std::fill_n(first, c.w, 0xFF000000u | color);
+        for (int y = c.y + 1; y < c.y + c.h; ++y) std::memcpy(row(y) + c.x, first, std::size_t(c.w) * 4);
     }
     // Fills r except where the covers lie, as the rectangles left round them.
     void fillExcept(const PixelRect& r, Color color, const std::vector<PixelRect>& covers) {
-        for (const PixelRect& part : subtract(r, covers)) fill(part, color);
+        const PixelRect shown = r.intersect(clip());
+        if (shown.empty()) return;
+        bool covered = false;
+        for (const PixelRect& cover : covers) {
+            const PixelRect hit = cover.intersect(shown);
+            if (hit == shown) return;
+            covered = covered || !hit.empty();
+        }
+        if (!covered) return fill(shown, color);
+        for (const PixelRect& part : subtract(shown, covers)) fill(part, color);
     }
     void outline(const PixelRect& r, Color color) { edge(r, color, color); }
     // A one-pixel edge: top and left in one colour, bottom and right (with
@@ -170,11 +186,8 @@ public:
     void points(const std::vector<SDL_Point>& points, Color color) {
         if (points.empty() || hidden()) return;
         const PixelRect& inside = clip();
-        auto* pixels = static_cast<unsigned char*>(target_->pixels);
         for (const SDL_Point& p : points)
-            if (inside.contains(p.x, p.y))
-                reinterpret_cast<std::uint32_t*>(pixels + std::size_t(p.y) * std::size_t(target_->pitch))[p.x] =
-                    0xFF000000u | color;
+            if (inside.contains(p.x, p.y)) row(p.y)[p.x] = 0xFF000000u | color;
     }
     void dotted(const PixelRect& r, Color color) {
         DashWalk walk(kFocusDots);
@@ -184,10 +197,21 @@ public:
     // A texture drawn at a place, stretched to its size if need be. A
     // stretched texture is stretched whole first and then drawn clipped, so
     // that every pixel is the same however much of it is drawn.
+    // An opaque texture at its own size is copied row by row.
     void copy(const TextureCache::Texture& texture, const PixelRect& to) {
-        if (!texture.surface || to.empty() || hidden() || to.intersect(clip()).empty()) return;
+        if (!texture.surface || to.empty() || hidden()) return;
+        const PixelRect c = to.intersect(clip());
+        if (c.empty()) return;
+        const bool natural = to.w == texture.width && to.h == texture.height;
+        if (natural && texture.opaque) {
+            const auto* from = static_cast<const unsigned char*>(texture.surface->pixels) +
+                               std::size_t(c.y - to.y) * std::size_t(texture.surface->pitch) + std::size_t(c.x - to.x) * 4;
+            for (int y = c.y; y < c.y + c.h; ++y, from += texture.surface->pitch)
+                std::memcpy(row(y) + c.x, from, std::size_t(c.w) * 4);
+            return;
+        }
         SDL_Rect rect{to.x, to.y, to.w, to.h};
-        if (to.w == texture.width && to.h == texture.height) {
+        if (natural) {
             SDL_BlitSurface(texture.surface, nullptr, target_, &rect);
             return;
         }
@@ -203,6 +227,10 @@ public:
     }
 
 private:
+    std::uint32_t* row(int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(target_->pixels) +
+                                                std::size_t(y) * std::size_t(target_->pitch));
+    }
     void apply() {
         const PixelRect& clip = clips_.back();
         SDL_Rect rect{clip.x, clip.y, std::max(0, clip.w), std::max(0, clip.h)};
@@ -293,8 +321,8 @@ void Painter::paintScreen(Runtime& runtime, const std::vector<PixelRect>& areas)
         if (canvas_->hidden()) continue;
         // Black where no window lies: a window paints all of its frame and client area.
         std::vector<PixelRect> windows;
-        for (Form* form : shortcuts ? runtime.zOrder() : std::vector<Form*>{})
-            windows.push_back(windowArea(*form));
+        if (shortcuts)
+            for (Form* form : runtime.zOrder()) windows.push_back(windowArea(*form));
         canvas_->fillExcept(canvas_->clip(), rgb(0, 0, 0), windows);
         for (Form* form : runtime.zOrder())
             if (!windowArea(*form).intersect(canvas_->clip()).empty())
@@ -320,7 +348,8 @@ void Painter::drawWindow(const Form& form, bool active, int x, int y) {
     clientX_ = client.x;
     clientY_ = client.y;
     canvas_->push(client);
-    background(form, client, form.BackColor);
+    originLeft_ = originTop_ = 0;
+    canvas_->fillExcept(canvas_->clip(), form.BackColor, coveredByChildren(form, canvas_->clip()));
     paintChildren(form);
     canvas_->pop();
     canvas_->pop();
@@ -381,8 +410,46 @@ void Painter::paintControl(const Control& control) {
     if (!control.Visible || control.kind() == ControlKind::Timer || !onShownPage(control)) return;
     // What lies wholly outside the area being painted is left alone, with
     // its children, which show only inside it.
-    if (moved(paintExtent(control), clientX_, clientY_).intersect(canvas_->clip()).empty()) return;
-    const PixelRect r = moved(control.clientRect(), clientX_, clientY_);
+    const float left = originLeft_ + control.Left, top = originTop_ + control.Top;
+    const PixelRect client = control.clientRectAt(left, top);
+    const PixelRect shown = moved(paintExtent(control, client), clientX_, clientY_).intersect(canvas_->clip());
+    if (shown.empty()) return;
+    const PixelRect r = moved(client, clientX_, clientY_);
+    // Its children's coordinates start inside it.
+    const float outerLeft = originLeft_, outerTop = originTop_;
+    originLeft_ = left + control.innerOffset();
+    originTop_ = top + control.innerOffset();
+    // Where its opaque children will paint over it, it paints nothing itself.
+    const std::vector<PixelRect> covers = coveredByChildren(control, shown);
+    if (covers.empty()) {
+        paintOwn(control, r);
+    } else {
+        for (const PixelRect& part : subtract(shown, covers)) {
+            canvas_->push(part);
+            paintOwn(control, r);
+            canvas_->pop();
+        }
+    }
+    if (!control.children().empty()) {
+        canvas_->push(moved(control.innerRect(), clientX_, clientY_));
+        paintChildren(control);
+        canvas_->pop();
+    }
+    if (control.kind() == ControlKind::PictureBox) {
+        // The movie plays in a window of its own, above the box's controls.
+        const PictureBox::MovieFrame& movie = static_cast<const PictureBox&>(control).movie;
+        if (!movie.frame.empty()) {
+            const PixelRect inner = moved(control.innerRect(), clientX_, clientY_);
+            canvas_->push(inner);
+            canvas_->copy(textures_.picture(movie.frame), {inner.x + movie.x, inner.y + movie.y, movie.w, movie.h});
+            canvas_->pop();
+        }
+    }
+    originLeft_ = outerLeft;
+    originTop_ = outerTop;
+}
+
+void Painter::paintOwn(const Control& control, const PixelRect& r) {
     switch (control.kind()) {
         case ControlKind::Label: label(static_cast<const Label&>(control), r); break;
         case ControlKind::CommandButton: button(static_cast<const CommandButton&>(control), r); break;
@@ -403,21 +470,6 @@ void Painter::paintControl(const Control& control) {
         case ControlKind::CaptionBar: captionBar(static_cast<const CaptionBar&>(control), r); break;
         case ControlKind::Form:
         case ControlKind::Timer: break;
-    }
-    if (!control.children().empty()) {
-        canvas_->push(moved(control.innerRect(), clientX_, clientY_));
-        paintChildren(control);
-        canvas_->pop();
-    }
-    if (control.kind() == ControlKind::PictureBox) {
-        // The movie plays in a window of its own, above the box's controls.
-        const PictureBox::MovieFrame& movie = static_cast<const PictureBox&>(control).movie;
-        if (!movie.frame.empty()) {
-            const PixelRect inner = moved(control.innerRect(), clientX_, clientY_);
-            canvas_->push(inner);
-            canvas_->copy(textures_.picture(movie.frame), {inner.x + movie.x, inner.y + movie.y, movie.w, movie.h});
-            canvas_->pop();
-        }
     }
 }
 
@@ -445,9 +497,12 @@ void Painter::paintPicture(const Picture& picture, const PixelRect& at, bool str
     canvas_->copy(texture, {at.x, at.y, texture.width, texture.height});
 }
 
-PixelRect Painter::opaqueArea(const Control& control) {
+PixelRect Painter::opaqueArea(const Control& control, const PixelRect& within) {
     if (!control.Visible || !onShownPage(control)) return {};
-    const PixelRect r = moved(control.clientRect(), clientX_, clientY_);
+    const PixelRect at =
+        moved(control.clientRectAt(originLeft_ + control.Left, originTop_ + control.Top), clientX_, clientY_);
+    const PixelRect r = at.intersect(within);
+    if (r.empty()) return {};
     switch (control.kind()) {
         case ControlKind::PictureBox:
         case ControlKind::CommandButton:
@@ -461,22 +516,20 @@ PixelRect Painter::opaqueArea(const Control& control) {
             if (image.Picture.get().empty()) return {};
             const TextureCache::Texture& texture = textures_.picture(image.Picture);
             if (!texture.surface || !texture.opaque) return {};
-            return image.Stretch ? r : r.intersect({r.x, r.y, texture.width, texture.height});
+            return image.Stretch ? r : r.intersect({at.x, at.y, texture.width, texture.height});
         }
         default: return {};
     }
 }
 
-void Painter::background(const Control& container, const PixelRect& r, Color color, const PixelRect& covered) {
+std::vector<PixelRect> Painter::coveredByChildren(const Control& container, const PixelRect& area) {
     std::vector<PixelRect> covers;
-    if (shortcuts) {
-        // Children show only inside the container's inner area.
-        const PixelRect inner = moved(container.innerRect(), clientX_, clientY_);
-        if (!covered.empty()) covers.push_back(covered);
-        for (const Control* child : container.children())
-            if (PixelRect cover = opaqueArea(*child).intersect(inner); !cover.empty()) covers.push_back(cover);
-    }
-    canvas_->fillExcept(r, color, covers);
+    if (!shortcuts || container.children().empty()) return covers;
+    // Children show only inside the container's inner area.
+    const PixelRect inner = moved(container.innerRect(), clientX_, clientY_).intersect(area);
+    for (const Control* child : container.children())
+        if (PixelRect cover = opaqueArea(*child, inner); !cover.empty()) covers.push_back(cover);
+    return covers;
 }
 
 std::optional<Color> Painter::plainBehind(const Control& control, const PixelRect& box) {
@@ -510,7 +563,7 @@ void Painter::label(const Label& label, const PixelRect& r) {
     if (label.BackStyle == BackMode::Opaque) {
         canvas_->fill(r, label.BackColor);
         under = label.BackColor;
-    } else {
+    } else if (!label.Caption.empty()) {
         under = plainBehind(label, r);
     }
     // A label's caption always wraps at its width.
@@ -561,7 +614,8 @@ void Painter::pictureBox(const PictureBox& box, const PixelRect& r) {
     PixelRect picture;
     if (!box.Picture.get().empty() && textures_.picture(box.Picture).opaque)
         picture = inner.intersect({inner.x, inner.y, box.Picture.get().width(), box.Picture.get().height()});
-    background(box, r, box.BackColor, picture);
+    canvas_->fillExcept(r, box.BackColor,
+                        shortcuts && !picture.empty() ? std::vector<PixelRect>{picture} : std::vector<PixelRect>{});
     if (box.BorderStyle == 1) canvas_->sunken(r);
     canvas_->push(inner);
     paintPicture(box.Picture, inner, false);
@@ -657,7 +711,7 @@ void Painter::line(const Line& line) {
 }
 
 void Painter::frame(const Frame& frame, const PixelRect& r) {
-    background(frame, r, frame.BackColor);
+    canvas_->fill(r, frame.BackColor);
     // An etched rectangle from the middle of the caption's height down.
     const int textHeight = fonts::lineHeight(frame.Font);
     const int top = r.y + textHeight / 2;

@@ -47,8 +47,9 @@ public:
 
     TextureCache& textures() { return textures_; }
 
-    // Shortcuts that leave the pixels as they are: backgrounds are not filled
-    // where opaque controls will cover them, and opaque pictures are
+    // Shortcuts that leave the pixels as they are: a window or control paints
+    // nothing of itself where its opaque children will cover it (nor a picture
+    // box's background under its opaque picture), opaque pictures are
     // stretched once for the size they are drawn at, text on one known
     // colour comes blended onto it beforehand. Off, everything is drawn in
     // full, to check them by.
@@ -58,6 +59,8 @@ private:
     class Canvas;
     void drawWindow(const Form& form, bool active, int x, int y);
     void paintControl(const Control& control);
+    // What a control paints of itself, under its children.
+    void paintOwn(const Control& control, const PixelRect& r);
     void paintChildren(const Control& container);
     // Text clipped to its box; under, the one colour the whole box shows
     // beneath it, if known.
@@ -67,15 +70,15 @@ private:
     void paintFrame(const Form& form, bool active, const PixelRect& outer);
     void paintTooltip(const Control& control, Runtime& runtime);
     // Where a control paints every pixel of itself over what lies below it,
-    // on the screen; empty if anything below may show through.
-    PixelRect opaqueArea(const Control& control);
+    // on the screen and within an area; empty if anything below may show through.
+    PixelRect opaqueArea(const Control& control, const PixelRect& within);
     // The one colour a control's container shows under the box when the
     // control paints: its plain background, with nothing painted before the
     // control reaching into the box. Empty if not known.
     std::optional<Color> plainBehind(const Control& control, const PixelRect& box);
-    // Fills a container's background except where its opaque children, or
-    // the given rectangle, will cover it.
-    void background(const Control& container, const PixelRect& r, Color color, const PixelRect& covered = {});
+    // Where a container's opaque children will paint every pixel, within an
+    // area; none with the shortcuts off. The children start at the origin.
+    std::vector<PixelRect> coveredByChildren(const Control& container, const PixelRect& area);
 
     void label(const Label& label, const PixelRect& r);
     void button(const CommandButton& button, const PixelRect& r);
@@ -95,6 +98,9 @@ private:
     const Form* form_ = nullptr;
     bool activeForm_ = false;
     int clientX_ = 0, clientY_ = 0;
+    // Where the coordinates of the children being painted start, in twips in
+    // the window: their windowLeft() and windowTop() less their own Left and Top.
+    float originLeft_ = 0, originTop_ = 0;
 };
 
 // A screen in memory.

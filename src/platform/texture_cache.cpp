@@ -21,16 +21,23 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// The numbers first as their bytes, of fixed length, then the font's name
+// ended by a nul, then the text: no two blocks of text share a key.
 std::string textKey(const std::string& text, const FontSpec& font, Color color, int wrapWidth, TextAlign align,
                     std::optional<Color> background) {
-    std::string key = font.Name;
-    for (auto part : {std::to_string(font.Size), std::to_string(font.Bold), std::to_string(font.Italic),
-                      std::to_string(color), std::to_string(wrapWidth), std::to_string(int(align)),
-                      background ? std::to_string(*background) : std::string("-")}) {
-        key += '\x1f';
-        key += part;
-    }
-    key += '\x1f';
+    std::string key;
+    key.reserve(32 + font.Name.size() + text.size());
+    auto add = [&key](auto number) { key.append(reinterpret_cast<const char*>(&number), sizeof number); };
+    add(font.Size);
+    add(std::uint8_t(font.Bold));
+    add(std::uint8_t(font.Italic));
+    add(color);
+    add(wrapWidth);
+    add(int(align));
+    add(std::uint8_t(background.has_value()));
+    add(background.value_or(0));
+    key += font.Name;
+    key += '\0';
     key += text;
     return key;
 }
@@ -117,6 +124,8 @@ const TextureCache::Texture& TextureCache::picture(const Picture& picture) {
     static const Texture none;
     if (picture.empty()) return none;
     Entry& entry = pictures_[picture.get()];
+    // Made for this very picture, which keeps its pixels alive.
+    if (entry.sourceId == picture.id()) return use(entry).texture;
     if (entry.source.lock().get() != picture.get()) {
         // New, or another image now lives where an old one did.
         drop(entry);
@@ -139,7 +148,7 @@ const TextureCache::Texture& TextureCache::stretched(const Picture& picture, int
         std::uint64_t(width) * std::uint64_t(height) > kLargestStretched)
         return natural;
     Entry& entry = stretched_[{picture.get(), width, height}];
-    if (entry.source.lock().get() != picture.get() || entry.sourceId != picture.id()) {
+    if (entry.sourceId != picture.id()) {
         stretchedBytes_ -= entry.bytes;
         drop(entry);
         // Stretched as a picture is stretched when drawn: nearest pixels, alpha and all.

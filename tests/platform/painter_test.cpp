@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "platform/message_box.h"
@@ -266,6 +267,17 @@ TEST_F(PainterTest, WhatIsPaintedWhereIsWhatTheMouseFindsThere) {
             EXPECT_EQ(found, painted) << x << ", " << y;
         }
     }
+}
+
+// Twips to pixels: to the nearest, halves away from zero, whole twips and
+// fractions alike (whole ones take a shorter road to the same answer).
+TEST(Twips, RoundToTheNearestPixelHalvesAwayFromZero) {
+    for (int t = -100000; t <= 100000; ++t)
+        ASSERT_EQ(toPixels(float(t)), std::lround(double(t) / 15.0)) << t;
+    for (float t : {16777215.0f, -16777215.0f, 16777216.0f, -16777216.0f, 3.0e9f, -3.0e9f})
+        EXPECT_EQ(toPixels(t), std::lround(double(t) / 15.0)) << t;
+    for (float t : {7.5f, -7.5f, 22.5f, -22.5f, 7.49f, -7.49f, 0.25f, 1e-30f})
+        EXPECT_EQ(toPixels(t), std::lround(double(t) / 15.0)) << t;
 }
 
 // A centred label narrower than its text, on a small window.
