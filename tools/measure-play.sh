@@ -26,57 +26,62 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Where a point of the game's 1024 x 768 screen shows on this display.
-read -r scale left top < <(python3 -c "
-w, h = $width, $height
-s = min(w / 1024, h / 768)
-print(s, (w - round(1024 * s)) // 2, (h - round(768 * s)) // 2)")
-at() { python3 -c "print(int($left + $1 * $scale), int($top + $2 * $scale))"; }
-
-now() { date +%s.%N; }
+# The system's own Python: a version manager's shim in front of python3 can
+# take most of a second to start, which the timings below would count.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 here=$(dirname "$0")
-# Waits until the pixel at x, y has the colour r,g,b, up to a time limit.
-wait_for() {
-    python3 "$here/xpixel.py" colour "$1" "$2" "$3" "$4" || { echo "timed out waiting for $3 at $1,$2" >&2; exit 1; }
+now() { date +%s.%N; }
+since() { awk -v from="$1" -v to="$(now)" 'BEGIN { printf "%.3f\n", to - from }'; }
+
+# Where a point of the game's 1024 x 768 screen shows on this display, as "x y".
+at() {
+    awk -v w="$width" -v h="$height" -v x="$1" -v y="$2" 'BEGIN {
+        s = w / 1024 < h / 768 ? w / 1024 : h / 768
+        printf "%d %d\n", int((w - int(1024 * s + 0.5)) / 2) + x * s, int((h - int(768 * s + 0.5)) / 2) + y * s }'
 }
+# Waits until the pixel at a point of the game's screen has the colour r,g,b, up to a time limit.
+wait_for() {
+    local x y
+    read -r x y < <(at "$1" "$2")
+    "$python" "$here/xpixel.py" colour "$x" "$y" "$3" "$4" || { echo "timed out waiting for $3 at $1,$2" >&2; exit 1; }
+}
+# Moves the pointer to a point of the game's screen.
+point() { xdotool mousemove $(at "$1" "$2"); }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 cpu_percent() {
-    local before after hz
-    hz=$(getconf CLK_TCK)
+    local before after
     before=$(cpu_ticks)
     sleep "$seconds"
     after=$(cpu_ticks)
-    python3 -c "print(round(100 * ($after - $before) / $hz / $seconds, 1))"
+    awk -v b="$before" -v a="$after" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.1f\n", 100 * (a - b) / hz / s }'
 }
 
-xdotool mousemove "$(at 512 0 | cut -d' ' -f1)" "$(at 512 400 | cut -d' ' -f2)"
+point 512 400
 # The start-up window's first picture: the red title "Intro Movie" at its top.
-y=$(at 0 40 | cut -d' ' -f2)
-x0=$(at 160 0 | cut -d' ' -f1)
-x1=$(at 880 0 | cut -d' ' -f1)
-read -r pid first < <(python3 "$here/xpixel.py" first "$y" "$x0" "$x1" 10 "$game") || true
+read -r x0 y < <(at 160 40)
+read -r x1 _ < <(at 880 40)
+read -r pid first < <("$python" "$here/xpixel.py" first "$y" "$x0" "$x1" 10 "$game") || true
 [ -n "${first:-}" ] || { echo "no first picture" >&2; exit 1; }
 
 # The menu's first item framed in the highlight colour.
-mx=$(at 444 604 | cut -d" " -f1); my=$(at 444 604 | cut -d" " -f2)
-wait_for "$mx" "$my" "10,36,106" 30
+wait_for 444 604 "10,36,106" 30
 menu=$(cpu_percent)
-cx=$(at 556 612 | cut -d" " -f1); cy=$(at 556 612 | cut -d" " -f2)
-xdotool mousemove "$cx" "$cy"
+point 556 612
 clicked=$(now)
 xdotool click 1
-px=$(at 512 400 | cut -d" " -f1); py=$(at 512 400 | cut -d" " -f2)
-xdotool mousemove "$px" "$py"
-# The map: the red minimap marker.
-kx=$(at 854 78 | cut -d" " -f1); ky=$(at 854 78 | cut -d" " -f2)
-wait_for "$kx" "$ky" "255,0,0" 30
-to_map=$(python3 -c "print(round($(now) - $clicked, 3))")
+point 512 400
+# The map: the face of its "Выход" button at the top right (black on the
+# menu and the loading screen, whose red banner could pass for the marker).
+wait_for 990 5 "212,208,200" 30
+wait_for 854 78 "255,0,0" 5
+to_map=$(since "$clicked")
 sleep 1
 map=$(cpu_percent)
 # The about box over the map.
-ax=$(at 940 12 | cut -d" " -f1); ay=$(at 940 12 | cut -d" " -f2)
-xdotool mousemove "$ax" "$ay" click 1
-xdotool mousemove "$px" "$py"
+point 940 12
+xdotool click 1
+point 512 400
 sleep 1
 about=$(cpu_percent)
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
