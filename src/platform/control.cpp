@@ -107,8 +107,11 @@ PixelRect Control::clientRect() const {
 }
 
 PixelRect Control::clientRectAt(float left, float top) const {
+    if (left == placed_.left && top == placed_.top && Width == placed_.width && Height == placed_.height)
+        return placed_.rect;
     int x = toPixels(left), y = toPixels(top);
-    return {x, y, toPixels(left + Width) - x, toPixels(top + Height) - y};
+    placed_ = {left, top, Width, Height, {x, y, toPixels(left + Width) - x, toPixels(top + Height) - y}};
+    return placed_.rect;
 }
 
 PixelRect Control::innerRect() const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,13 @@ private:
     Control* container_ = nullptr;
     Form* form_ = nullptr;
     std::vector<Control*> children_;
+    // The place last worked out, and the twips it was worked out from: a
+    // frame asks for each control's place several times over.
+    struct Placed {
+        float left = std::numeric_limits<float>::quiet_NaN(), top = 0, width = 0, height = 0;
+        PixelRect rect;
+    };
+    mutable Placed placed_;
 };
 
 // The order a container's children are painted in, bottom to top: graphical
