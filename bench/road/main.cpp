@@ -4,13 +4,11 @@
 // its peak resident memory; it exits with the game's status.
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "battle/battle.h"
 #include "map/form1.h"
 #include "platform/damage.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/painter.h"
 #include "platform/runtime.h"
 #include "startup/frm_about.h"
 #include "startup/main_menu.h"
@@ -26,21 +24,10 @@ namespace {
 // paints it (the intro's frames too, which show inside the play's wait).
 class PaintingBackend : public forms::HeadlessBackend {
 public:
-    void present(forms::Runtime& runtime) override {
-        const forms::DisplayMode& mode = runtime.displayMode();
-        if (!screen_ || width_ != mode.width || height_ != mode.height) {
-            width_ = mode.width;
-            height_ = mode.height;
-            screen_ = std::make_unique<forms::SoftwareScreen>(width_, height_);
-        }
-        const std::vector<forms::PixelRect> areas = damage_.collect(runtime);
-        if (!areas.empty()) screen_->painter().paintScreen(runtime, areas);
-    }
+    void present(forms::Runtime& runtime) override { screen_.paint(runtime); }
 
 private:
-    forms::ScreenDamage damage_;
-    std::unique_ptr<forms::SoftwareScreen> screen_;
-    int width_ = 0, height_ = 0;
+    forms::DamagePaintedScreen screen_;
 };
 
 class Road {

@@ -275,4 +275,18 @@ std::vector<PixelRect> ScreenDamage::collect(Runtime& runtime) {
     return areas;
 }
 
+DamagePaintedScreen::DamagePaintedScreen() = default;
+DamagePaintedScreen::~DamagePaintedScreen() = default;
+
+std::vector<PixelRect> DamagePaintedScreen::paint(Runtime& runtime) {
+    const DisplayMode& mode = runtime.displayMode();
+    if (!screen_ || mode.width != mode_.width || mode.height != mode_.height) {
+        mode_ = mode;
+        screen_ = std::make_unique<SoftwareScreen>(mode.width, mode.height);
+    }
+    std::vector<PixelRect> areas = damage_.collect(runtime);
+    if (!areas.empty()) screen_->painter().paintScreen(runtime, areas);
+    return areas;
+}
+
 }  // namespace forms

@@ -7,6 +7,7 @@
 // and their new place. So any write that changes what shows is seen, however
 // the window's code wrote it, and a write of the same value costs nothing.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace forms {
 
 class Runtime;
+class SoftwareScreen;
 
 // What is left of r with the covers taken out, as rectangles.
 std::vector<PixelRect> subtract(const PixelRect& r, const std::vector<PixelRect>& covers);
@@ -45,6 +47,24 @@ private:
     std::vector<Look> last_, now_;
     DisplayMode mode_;
     bool whole_ = true;
+};
+
+// A screen painted by the processor as the real window paints it: made at
+// the display mode's size (anew, and then painted whole, when the mode
+// changes) and painted each frame only where something changed.
+class DamagePaintedScreen {
+public:
+    DamagePaintedScreen();
+    ~DamagePaintedScreen();
+    // Paints the next frame; gives the areas it painted.
+    std::vector<PixelRect> paint(Runtime& runtime);
+    // The screen, once a frame has been painted.
+    const SoftwareScreen& screen() const { return *screen_; }
+
+private:
+    ScreenDamage damage_;
+    std::unique_ptr<SoftwareScreen> screen_;
+    DisplayMode mode_;
 };
 
 }  // namespace forms

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/damage.h"
@@ -18,24 +17,18 @@ public:
     // Paints the next frame where it changed and compares the whole screen
     // with a full repaint; counts the pixels it painted.
     ::testing::AssertionResult frame() {
-        const forms::DisplayMode& mode = runtime_.displayMode();
-        if (!screen_ || width_ != mode.width || height_ != mode.height) {
-            width_ = mode.width;
-            height_ = mode.height;
-            screen_ = std::make_unique<forms::SoftwareScreen>(width_, height_);
-        }
-        const std::vector<forms::PixelRect> areas = damage_.collect(runtime_);
-        screen_->painter().paintScreen(runtime_, areas);
+        const std::vector<forms::PixelRect> areas = screen_.paint(runtime_);
         lastPainted = 0;
         for (const forms::PixelRect& area : areas) lastPainted += std::uint64_t(area.w) * std::uint64_t(area.h);
         ++frames;
-        const forms::Image painted = screen_->pixels(), full = forms::renderScreen(runtime_);
+        const forms::Image painted = screen_.screen().pixels(), full = forms::renderScreen(runtime_);
+        const int width = painted.width;
         std::size_t differing = 0, first = 0;
         for (std::size_t i = 0; i < painted.pixels.size(); ++i)
             if (painted.pixels[i] != full.pixels[i] && differing++ == 0) first = i;
         if (differing == 0) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "frame " << frames << ": " << differing << " pixels differ, the first at ("
-                                             << first % std::size_t(width_) << ", " << first / std::size_t(width_) << ")";
+                                             << first % std::size_t(width) << ", " << first / std::size_t(width) << ")";
     }
     // Moves the clock on tick by tick, each tick followed by a frame that
     // must match a full repaint; stops at the first that does not.
@@ -47,14 +40,15 @@ public:
         return ::testing::AssertionSuccess();
     }
     // The share of the screen the last frame painted.
-    double lastShare() const { return double(lastPainted) / (double(width_) * double(height_)); }
+    double lastShare() const {
+        const forms::DisplayMode& mode = runtime_.displayMode();
+        return double(lastPainted) / (double(mode.width) * double(mode.height));
+    }
 
     std::uint64_t lastPainted = 0;
     int frames = 0;
 
 private:
     forms::Runtime& runtime_;
-    forms::ScreenDamage damage_;
-    std::unique_ptr<forms::SoftwareScreen> screen_;
-    int width_ = 0, height_ = 0;
+    forms::DamagePaintedScreen screen_;
 };
