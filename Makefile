@@ -7,16 +7,26 @@ JOBS ?= $(shell nproc)
 FUZZ_TIME ?= 60
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps build run test bench fuzz clean
+.PHONY: configure build run test bench fuzz clean
 
-deps:
+# The packages are checked once, then again only when their list (the
+# installer) changes: the stamp is written after a successful check.
+$(BUILD)/deps.stamp: tools/install-deps.sh
 	@bash tools/install-deps.sh
+	@mkdir -p $(BUILD) && touch $@
 
-build: deps
-	cmake -S . -B $(BUILD) -DTORVASK_SANITIZE=$(SANITIZE) > /dev/null
+# Configured once (again when the sanitizer switch differs); later builds
+# rerun CMake themselves when its files change.
+configure: $(BUILD)/deps.stamp
+	@test -f $(BUILD)/Makefile && grep -qsx 'TORVASK_SANITIZE:BOOL=$(SANITIZE)' $(BUILD)/CMakeCache.txt \
+	  || cmake -S . -B $(BUILD) -DTORVASK_SANITIZE=$(SANITIZE) > /dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game and the files beside it only: tests and benchmarks wait for `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target torvask
 	$(BUILD)/game/torvask
 
 test: build
