@@ -118,6 +118,7 @@ std::string checkPicture(const std::uint8_t* data, std::size_t size) {
         if (w < 1 || h < 1 || w > 16384 || h > 16384)
             return "a picture of " + std::to_string(w) + " x " + std::to_string(h);
         if (picture.image().pixels.size() != w * h) return "pixels that do not fill the picture";
+        if (w * h > 8192 * 4096) return "more pixels than any picture may hold";
         // One bit a pixel, or a run of 255 pixels in two bytes, at the most.
         if (w * h > 128 * std::uint64_t(size)) return "more pixels than the file can hold";
         for (std::uint32_t p : picture.image().pixels)

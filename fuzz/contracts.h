@@ -11,8 +11,8 @@ namespace fuzz {
 
 // Each returns the empty text when the promise held, else what broke it.
 
-// The bytes as a picture file: a picture no larger than the file can hold,
-// or error 481 naming the file.
+// The bytes as a picture file: a picture no larger than the file can hold
+// and of at most 8192 x 4096 pixels, or error 481 naming the file.
 std::string checkPicture(const std::uint8_t* data, std::size_t size);
 
 // The bytes as command strings, one a line, where "$CLIP" stands for the

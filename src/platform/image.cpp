@@ -32,6 +32,9 @@ using FilePtr = std::unique_ptr<SDL_RWops, FileDeleter>;
 
 // No picture is wider or taller; the game's largest, the world map, is 2734 x 3100.
 constexpr std::uint64_t kMaxSide = 16384;
+// Nor holds more pixels (8192 x 4096, 128 MB of them): four times the map,
+// whatever its file can hold.
+constexpr std::uint64_t kMaxPixels = 33554432;
 // A run of an RLE picture, two bytes, paints at most 255 pixels.
 constexpr std::uint64_t kMaxPixelsPerRleByte = 255 / 2 + 1;
 
@@ -43,8 +46,9 @@ std::uint64_t le(const unsigned char* bytes, int count) {
 
 // Reads a BMP's headers and tells whether the file can hold the picture they
 // describe, before anything is allocated for its pixels: sides of at most
-// kMaxSide, uncompressed rows (each padded to 4 bytes) that all lie in the
-// file, or compressed data that can expand to that many pixels. Leaves the
+// kMaxSide and at most kMaxPixels, uncompressed rows (each padded to 4
+// bytes) that all lie in the file, or compressed data that can expand to
+// that many pixels. Leaves the
 // file where it was.
 bool plausibleBmp(SDL_RWops* file) {
     const Sint64 size = SDL_RWsize(file);
@@ -72,7 +76,7 @@ bool plausibleBmp(SDL_RWops* file) {
     } else {
         return false;
     }
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return false;
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) return false;
     if (dataOffset > fileSize) return false;
     const std::uint64_t dataBytes = fileSize - dataOffset;
 

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ struct OpenClip {
     int x = 0, y = 0, w = 0, h = 0;  // where frames go in the parent's inner area
     double frameMs = 0;               // one frame's time at the clip's own rate
     double lengthMs = -1;             // the clip's length as its header gives it; -1 when it does not
+    std::int64_t slots = 0;           // the frame slots the file holds, empty ones included
     // The one frame buffer the clip plays through, drawn into in place.
     std::shared_ptr<Image> frames;
     bool playing = false;
@@ -94,6 +96,40 @@ bool parsePixels(std::string_view text, double low, int& value) {
     if (!(number >= low && number <= kMaxExtent)) return false;
     value = int(number);
     return true;
+}
+
+// The frame slots the file holds for video stream `index`: its chunks
+// ("00dc" or "00db" for the first stream), whatever list they lie in, the
+// empty ones included that a recorder writes for a dropped frame (FFmpeg's
+// reader passes over those). A chunk counts only when its data lie whole in
+// the file and its list.
+std::int64_t frameSlots(const std::string& path, int index) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file || index < 0 || index > 99) return 0;
+    const char number[2] = {char('0' + index / 10), char('0' + index % 10)};
+    std::int64_t slots = 0;
+    // Walks the chunks in [from, to); a RIFF form or a list holds chunks of its own.
+    auto walk = [&](auto& self, std::uint64_t from, std::uint64_t to, int depth) -> void {
+        while (from + 8 <= to) {
+            unsigned char head[8];
+            if (!file.seekg(std::streamoff(from)) || !file.read(reinterpret_cast<char*>(head), 8)) return;
+            const std::string_view id(reinterpret_cast<const char*>(head), 4);
+            std::uint64_t size = 0;  // little-endian
+            for (int i = 7; i >= 4; --i) size = size << 8 | head[i];
+            const std::uint64_t end = from + 8 + size;
+            if ((id == "RIFF" || id == "LIST") && size >= 4 && depth < 4) {
+                self(self, from + 12, std::min(end, to), depth + 1);  // a cut list: what is left of it
+            } else if (end <= to && id[0] == number[0] && id[1] == number[1] &&
+                       (id.substr(2) == "dc" || id.substr(2) == "db")) {
+                ++slots;
+            }
+            from = end + (size & 1);
+        }
+    };
+    file.seekg(0, std::ios::end);
+    const std::streamoff fileSize = file.tellg();
+    if (fileSize > 0) walk(walk, 0, std::uint64_t(fileSize), 0);
+    return slots;
 }
 
 std::shared_ptr<OpenClip> find(std::string_view alias) {
@@ -166,6 +202,8 @@ std::uint32_t load(OpenClip& clip, const std::string& path) {
         clip.lengthMs = double(clip.stream->duration) * 1000.0 * av_q2d(clip.stream->time_base);
     else if (raw->duration != AV_NOPTS_VALUE && raw->duration > 0)
         clip.lengthMs = double(raw->duration) * 1000.0 / AV_TIME_BASE;
+
+    clip.slots = frameSlots(path, index);
 
     clip.w = clip.frameW;
     clip.h = clip.frameH;
@@ -301,8 +339,13 @@ std::uint32_t playToEnd(OpenClip& clip) {
         }
         if (rc < 0) return mci::DamagedClip;
     }
-    // The header counts the frames: fewer means the file was cut short.
-    if (clip.stream->nb_frames > 0 && shown < clip.stream->nb_frames) return mci::DamagedClip;
+    // The header counts the frame slots: fewer in the file means it was cut short.
+    const std::int64_t stated = clip.stream->nb_frames;
+    if (stated > 0 && clip.slots < stated) return mci::DamagedClip;
+    // The clip ends at its stated length: empty slots at its end hold the
+    // last picture, no longer than any picture may hold.
+    endMs = std::max(endMs, double(stated) * clip.frameMs);
+    if (endMs > lastAt + kMaxFrameGapMs) return mci::DamagedClip;
     host->waitUntil(start + endMs);
     return mci::Ok;
 }

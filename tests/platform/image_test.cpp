@@ -1,5 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +145,77 @@ TEST_F(ImageFiles, AHeaderThatLiesAboutThePicturesSizeIsError481) {
         writeBytes(file(c.name), c.bytes);
         EXPECT_EQ(loadError(file(c.name)), std::make_pair(481, "Invalid picture: '" + file(c.name) + "'"));
     }
+}
+
+// Watches what SDL is asked to allocate while it lives, and refuses any
+// request of 16 MB or more: a loader that allocates a picture's pixels
+// before it checks the picture is seen at once, not after gigabytes.
+class SdlAllocationWatch {
+public:
+    SdlAllocationWatch() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest = 0;
+        SDL_SetMemoryFunctions(watchMalloc, watchCalloc, watchRealloc, free_);
+    }
+    ~SdlAllocationWatch() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    SdlAllocationWatch(const SdlAllocationWatch&) = delete;
+    SdlAllocationWatch& operator=(const SdlAllocationWatch&) = delete;
+
+    static inline std::size_t largest = 0;  // bytes, the largest request seen
+
+private:
+    static bool granted(std::size_t bytes) {
+        largest = std::max(largest, bytes);
+        return bytes < (std::size_t(16) << 20);
+    }
+    static void* watchMalloc(std::size_t bytes) { return granted(bytes) ? malloc_(bytes) : nullptr; }
+    static void* watchCalloc(std::size_t count, std::size_t size) {
+        std::size_t bytes = 0;
+        return !__builtin_mul_overflow(count, size, &bytes) && granted(bytes) ? calloc_(count, size) : nullptr;
+    }
+    static void* watchRealloc(void* memory, std::size_t bytes) { return granted(bytes) ? realloc_(memory, bytes) : nullptr; }
+
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+};
+
+// No picture may hold more than 33,554,432 pixels (8192 x 4096), whatever
+// its file holds: the header decides, before any pixel is allocated. The
+// files hold all their headers promise (the pixel data are left as zeros).
+TEST_F(ImageFiles, APictureOfMoreThan8192By4096PixelsIsError481BeforeAnyPixelIsAllocated) {
+    const struct {
+        const char* name;
+        std::string header;     // with whatever data starts the file
+        std::uintmax_t size;    // of the whole file
+    } cases[] = {
+        // 128 pixels a byte: two megabytes of runs are enough for 16384 x 16384.
+        {"rle8-16384-square.bmp", bmpFile(16384, 16384, 8, kRle8, kTwoColours, ""), 62 + (std::uintmax_t(2) << 20)},
+        {"rgb1-16384-square.bmp", bmpFile(16384, 16384, 1, kRgb, kTwoColours, ""), 62 + 2048 * 16384},
+        {"rgb24-8192x4097.bmp", bmpFile(8192, 4097, 24, kRgb, "", ""), 54 + std::uintmax_t(8192) * 3 * 4097},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file(c.name), c.header);
+        fs::resize_file(file(c.name), c.size);
+        SdlAllocationWatch sdl;
+        EXPECT_EQ(loadError(file(c.name)), std::make_pair(481, "Invalid picture: '" + file(c.name) + "'"));
+        EXPECT_LT(SdlAllocationWatch::largest, std::size_t(1) << 20) << "bytes asked of SDL";
+    }
+}
+
+TEST_F(ImageFiles, APictureOfExactly8192By4096PixelsLoads) {
+    // Its bottom row (the first in the file) orange, the rest black.
+    std::string row;
+    for (int x = 0; x < 8192; ++x) row += std::string("\x00\x80\xFF", 3);
+    writeBytes(file("rgb24-8192x4096.bmp"), bmpFile(8192, 4096, 24, kRgb, "", row));
+    fs::resize_file(file("rgb24-8192x4096.bmp"), 54 + std::uintmax_t(8192) * 3 * 4096);
+    const forms::Picture picture = forms::LoadPicture(file("rgb24-8192x4096.bmp"));
+    ASSERT_EQ(picture.width(), 8192);
+    ASSERT_EQ(picture.height(), 4096);
+    EXPECT_EQ(picture.image().at(8191, 4095), 0xFFFF8000u);
+    EXPECT_EQ(picture.image().at(0, 4094), 0xFF000000u);
 }
 
 // Within those rules every form of the format still loads: compressed,

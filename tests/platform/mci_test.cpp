@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -313,6 +314,27 @@ TEST_F(Mci, BrokenFilesEndWithAnErrorCode) {
         EXPECT_LT(host_.shown.size(), kFrameColours.size()) << c.path.filename();
     }
     EXPECT_EQ(playAsTheGameDoes(good), mci::Ok);  // nothing of the failures stays behind
+}
+
+// A recorder writes an empty chunk where it dropped a frame, and the header
+// counts it: the picture before holds for the empty slot's time, and the
+// clip ends at the length its header gives, empty slots at its end included.
+TEST_F(Mci, EmptyFrameSlotsHoldThePictureBeforeThemAndTheClipPlaysToItsStatedEnd) {
+    // Four slots at 10 a second: a picture, a dropped frame, a picture, a dropped frame.
+    const fs::path clip = dir_ / "dropped frames.avi";
+    ASSERT_TRUE(writeAviClip(clip.string(), 32, 32, 10, 4, [](int i) -> std::optional<Image> {
+        if (i % 2) return std::nullopt;
+        return Image(32, 32, 0xFF000000u | kFrameColours[std::size_t(i)]);
+    }));
+    const double start = host_.clock;
+    EXPECT_EQ(playAsTheGameDoes(clip), mci::Ok);
+    ASSERT_EQ(host_.shown.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(host_.shown[i].at, start + 200.0 * double(i));
+        EXPECT_LE(colourDistance(host_.shown[i].frame.image().at(360, 300), kFrameColours[2 * i]), 24);
+    }
+    EXPECT_DOUBLE_EQ(host_.clock - start, 400.0);
 }
 
 // One word of the stream header changed: the frames fall due hours or years

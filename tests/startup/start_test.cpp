@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "art/map_pictures.h"
+#include "assets/intro_movie.h"
 #include "platform/mci.h"
 #include "startup/main_menu.h"
 #include "startup/start.h"
@@ -191,6 +193,42 @@ TEST_F(StartTest, AnIntroWhoseTimeScaleIsDamagedEndsWith999InsteadOfHanging) {
     ASSERT_TRUE(mciGetErrorStringA(mci::DamagedClip, damaged, sizeof damaged));
     ASSERT_EQ(rt().messages().size(), 1u);
     EXPECT_EQ(rt().messages()[0].text, std::string("Run-time error '999':\n\n") + damaged);
+}
+
+// Times the play command of the real multimedia layer on the headless clock.
+struct TimedPlay {
+    static inline HeadlessBackend* backend = nullptr;
+    static inline double took = -1;
+    static std::uint32_t send(const char* command, char* answer, std::uint32_t length, std::uintptr_t callback) {
+        const double before = backend->clock;
+        const std::uint32_t rc = mciSendStringA(command, answer, length, callback);
+        if (std::string(command) == "Play AVIFile wait") took = backend->clock - before;
+        return rc;
+    }
+};
+
+// A clip whose recorder dropped frames (empty chunks in their slots) plays
+// for the length its header gives, and the menu follows.
+TEST_F(StartTest, AnIntroWithDroppedFramesPlaysItsStatedLengthThenTheMenuOpens) {
+    const std::filesystem::path folder = std::filesystem::path(TORVASK_TEST_OUTPUT_DIR) / "intro with dropped frames";
+    std::filesystem::create_directories(folder);
+    // Four slots at 16 a second, the second and the fourth empty: 250 ms,
+    // sixteen whole steps of the headless clock.
+    ASSERT_TRUE(writeAviClip((folder / "IntroGame.avi").string(), 32, 32, 16, 4, [](int i) -> std::optional<Image> {
+        if (i % 2) return std::nullopt;
+        return Image(32, 32, 0xFF000000u | rgb(60 * i, 90, 200));
+    }));
+    TimedPlay::backend = headless;
+    Start::multimedia = {TimedPlay::send, mciGetErrorStringA, GetShortPathNameA};
+
+    rt().appPath = folder.string();
+    window<Start>();
+    tick();
+    EXPECT_TRUE(rt().messages().empty()) << rt().messages().front().text;
+    EXPECT_FALSE(rt().ended());
+    EXPECT_DOUBLE_EQ(TimedPlay::took, 250.0);
+    ASSERT_TRUE(rt().isLoaded<MainMenu>());
+    EXPECT_TRUE(window<MainMenu>().Visible);
 }
 
 // Closing the game while the intro plays ends the run at once; a later run in

@@ -46,7 +46,7 @@ bool drain(AVCodecContext* codec, AVFormatContext* format, AVStream* stream, AVP
 }  // namespace
 
 bool writeAviClip(const std::string& path, int width, int height, int fps, int frames,
-                  const std::function<forms::Image(int)>& paint) {
+                  const std::function<std::optional<forms::Image>(int)>& paint) {
     // The owning pointers free through the loaded libraries: held to the end.
     const std::shared_ptr<const forms::FfmpegLibrary> library = forms::holdFfmpeg();
     if (!library) return false;
@@ -88,10 +88,18 @@ bool writeAviClip(const std::string& path, int width, int height, int fps, int f
     if (!scaler) return false;
 
     for (int i = 0; i < frames; ++i) {
-        forms::Image image = paint(i);
-        if (image.width != width || image.height != height) return false;
+        const std::optional<forms::Image> image = paint(i);
+        if (!image) {
+            // An empty chunk in the frame's slot (the encoder has handed over every frame before it).
+            av_packet_unref(packet.get());
+            packet->pts = packet->dts = av_rescale_q(i, codec->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            if (av_interleaved_write_frame(format.get(), packet.get()) < 0) return false;
+            continue;
+        }
+        if (image->width != width || image->height != height) return false;
         if (av_frame_make_writable(frame.get()) < 0) return false;
-        const std::uint8_t* planes[4] = {reinterpret_cast<const std::uint8_t*>(image.pixels.data())};
+        const std::uint8_t* planes[4] = {reinterpret_cast<const std::uint8_t*>(image->pixels.data())};
         const int strides[4] = {width * 4};
         sws_scale(scaler.get(), planes, strides, 0, height, frame->data, frame->linesize);
         frame->pts = i;
