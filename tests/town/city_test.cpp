@@ -162,6 +162,35 @@ TEST_F(CityTest, HoldingUpIntoTheGateKeepsShowingTheTownYetTheShopStaysInFrontAn
     EXPECT_FALSE(rt().isLoaded<City>());
 }
 
+TEST_F(CityTest, AltF4UnloadsTheTownWithoutTheExitsStepsAndTheGateOpensAFreshOne) {
+    // In the gate with the arrow held, as the player walks in.
+    map.P1.Left = 2230;
+    map.P1.Top = 2840;
+    rt().keyDown(38);
+    int ticks = 0;
+    while (!rt().isLoaded<City>() && ticks++ < 64) tick();
+    ASSERT_TRUE(rt().isLoaded<City>());
+    town().Label4.Caption = "visited";
+    map.left1.Caption = "Down";
+    const float left = map.P1.Left, top = map.P1.Top;
+
+    rt().keyDown(115, 4);
+    EXPECT_FALSE(rt().isLoaded<City>());
+    EXPECT_EQ(front(), &map);
+    EXPECT_EQ(map.P1.Left, left);
+    EXPECT_EQ(map.P1.Top, top);
+    const std::pair<Label*, const char*> keys[] = {
+        {&map.UP1, "Down"}, {&map.left1, "Down"}, {&map.DOWN1, ""}, {&map.right1, ""}};
+    for (const auto& [key, caption] : keys) EXPECT_EQ(key->Caption, caption) << key->name();
+
+    // The arrow still counts as held: the hero walks up into the gate again,
+    // which builds the town afresh.
+    tick(2);
+    ASSERT_TRUE(rt().isLoaded<City>());
+    EXPECT_EQ(town().Label4.Caption, "Рынок");
+    EXPECT_EQ(front(), &town());
+}
+
 TEST_F(CityTest, ShowElsewhereStillBringsAWindowToTheFront) {
     // "About" pressed again brings the about box back in front of the map.
     map.Command1_Click();
