@@ -491,6 +491,7 @@ void Runtime::unhandledError(const RuntimeError& error) {
         messageBox(text, vbCritical, title);
     } catch (const ProgramEnd&) {
     }
+    backend_->programFailed(title, text);
     // The display goes back to the desktop's mode before the program ends,
     // so an error never leaves the player's screen switched.
     restoreDesktopMode();
