@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "battle/battle_fixture.h"
 #include "map/form1.h"
@@ -274,7 +275,7 @@ TEST_F(TurnEngine, WithNoVideoOnlyTheErrorThatEndsTheGameIsWritten) {
 
     rt().dispatch(&next, [] { throw RuntimeError(err::InvalidPicture, "Invalid picture\nmob1.bmp"); });
     EXPECT_EQ(rt().exitCode(), 1);
-    std::fclose(headless->failures);
+    std::fclose(std::exchange(headless->failures, nullptr));
     EXPECT_EQ(std::string(written, size), "Torvask: Run-time error '481': Invalid picture mob1.bmp\n");
     std::free(written);
 }
