@@ -2,7 +2,8 @@
 // window, whose load handler shows it and whose first tick plays the intro.
 //
 // TORVASK_HEADLESS_TICKS=N runs the same program with no video for N ticks
-// of 1/64 s and exits with its status: a cheap whole-game run for tests.
+// of 1/64 s and exits with its status: a cheap whole-game run for tests. An
+// error that ends such a run is written to standard error in one line.
 // TORVASK_WINDOWED=1 shows the game in a plain window, not full screen.
 // TORVASK_PRESENT=texture or =surface forces the way the screen is shown
 // (scaled by the graphics hardware, or drawn onto the window by rectangles);
@@ -47,8 +48,12 @@ int play(std::unique_ptr<forms::Backend> backend, int headlessTicks) {
 
 int main() {
     try {
-        if (const char* ticks = std::getenv("TORVASK_HEADLESS_TICKS"))
-            return play(std::make_unique<forms::HeadlessBackend>(), std::max(0, std::atoi(ticks)));
+        if (const char* ticks = std::getenv("TORVASK_HEADLESS_TICKS")) {
+            // With no window to show it, the error that ends the game goes to standard error.
+            auto headless = std::make_unique<forms::HeadlessBackend>();
+            headless->failures = stderr;
+            return play(std::move(headless), std::max(0, std::atoi(ticks)));
+        }
         forms::SdlOptions options;
         options.title = torvask::kProgramTitle;
         options.windowed = switchedOn("TORVASK_WINDOWED");

@@ -1,6 +1,7 @@
 #pragma once
 // What the runtime needs of the machine: a clock, input, a screen to present
 // the virtual screen on, the display's modes and the cursor.
+#include <string>
 #include <vector>
 
 namespace forms {
@@ -43,6 +44,9 @@ public:
     // Whether a person answers message boxes; when not, they are recorded
     // and answered at once.
     virtual bool interactive() const { return false; }
+    // The error box that ends the program has been answered. A backend with
+    // no screen may say it where someone will read it.
+    virtual void programFailed(const std::string& title, const std::string& text) {}
 };
 
 }  // namespace forms

@@ -334,9 +334,10 @@ void Runtime::dragWindow(int x, int y) {
 void Runtime::keyDown(int keyCode, int shift) {
     Form* form = activeWindow();
     if (!form) return;
-    // Alt+F4 asks a window with a title bar to close.
+    // Alt+F4 asks a window in a system frame, titled or thin, to close; a
+    // borderless window takes it as a key like any other.
     constexpr int F4 = 115, Alt = 4;
-    if (keyCode == F4 && (shift & Alt) && frameMetrics(form->BorderStyle).title > 0) {
+    if (keyCode == F4 && (shift & Alt) && frameMetrics(form->BorderStyle).border > 0) {
         requestClose(*form);
         return;
     }
@@ -490,6 +491,7 @@ void Runtime::unhandledError(const RuntimeError& error) {
         messageBox(text, vbCritical, title);
     } catch (const ProgramEnd&) {
     }
+    backend_->programFailed(title, text);
     // The display goes back to the desktop's mode before the program ends,
     // so an error never leaves the player's screen switched.
     restoreDesktopMode();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "battle/battle_fixture.h"
 #include "map/form1.h"
@@ -251,6 +254,30 @@ TEST_F(TurnEngine, TheHealthBarShowsTheHealthAndTimer4CapsItAtTheMaximum) {
     EXPECT_EQ(b.hp.value, 120.0f);
     tick();  // the turn engine, then the cap, in one quantum
     EXPECT_EQ(b.hp.value, 100.0f);
+}
+
+// With no video, the error box that ends the game is written out in one
+// line; the level-up notice and the F5 to F12 boxes are not.
+TEST_F(TurnEngine, WithNoVideoOnlyTheErrorThatEndsTheGameIsWritten) {
+    char* written = nullptr;
+    std::size_t size = 0;
+    headless->failures = open_memstream(&written, &size);
+    record.SP.Caption = "99";
+    BATTLE& won = open();
+    won.Label4.Caption = "0";
+    engineTick(0.5f);
+    ASSERT_EQ(record.lvl.Caption, "2");
+    BATTLE& next = open();
+    rt().keyUp(116);
+    ASSERT_EQ(rt().messages().size(), 2u) << "the notice and F5's box";
+    std::fflush(headless->failures);
+    EXPECT_EQ(std::string(written, size), "");
+
+    rt().dispatch(&next, [] { throw RuntimeError(err::InvalidPicture, "Invalid picture\nmob1.bmp"); });
+    EXPECT_EQ(rt().exitCode(), 1);
+    std::fclose(std::exchange(headless->failures, nullptr));
+    EXPECT_EQ(std::string(written, size), "Torvask: Run-time error '481': Invalid picture mob1.bmp\n");
+    std::free(written);
 }
 
 // Closing the game while the level-up notice waits ends it as an orderly

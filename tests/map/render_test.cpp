@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "art/map_pictures.h"
 #include "map/map_fixture.h"
 #include "platform/painter.h"
@@ -69,6 +73,70 @@ TEST_F(MapRender, ScrolledToTheMonstersMonsterFourStandsAtItsPlace) {
     map.mob4.Visible = false;
     Image without = renderWindow(map);
     EXPECT_GT(differences(without, map.mob4.Picture, 80, 296, 25, 41), 200);
+}
+
+// A tooltip shows below the pointer; where that would cross the screen's
+// right or bottom edge it moves left or up, and shows whole all the same.
+TEST_F(MapRender, ATooltipMovesLeftOrUpOnlyAsFarAsTheScreensEdgeAsks) {
+    map.Picture4.Left = -14880;  // monster four in the viewport
+    map.P1.Left = 17880;
+    map.P1.Top = 9885;  // the hero low in the viewport
+    map.mob4.ToolTipText = map.P1.ToolTipText = map.Label13.ToolTipText;  // "Замок Монстров"
+    map.Show();
+    auto onScreen = [&](const Control& control) {
+        const PixelRect r = control.clientRect();
+        return PixelRect{map.clientScreenX() + r.x, map.clientScreenY() + r.y, r.w, r.h};
+    };
+    // The tooltip that shows once the mouse rests at (x, y): where it lies
+    // (the x, y, width and height of the pixels it changes) and its pixels.
+    struct Shown {
+        std::tuple<int, int, int, int> box;
+        std::vector<Color> pixels;
+    };
+    auto restOn = [&](int x, int y, const char* png) {
+        rt().mouseMove(x, y);
+        const Image before = renderScreen(rt());
+        headless->clock += kTooltipDelayMs;
+        const Image after = renderScreen(rt());
+        render::savePng(after, render::outputPath(png));
+        int left = after.width, top = after.height, right = -1, bottom = -1;
+        for (int py = 0; py < after.height; ++py)
+            for (int px = 0; px < after.width; ++px)
+                if (after.at(px, py) != before.at(px, py)) {
+                    left = std::min(left, px), right = std::max(right, px);
+                    top = std::min(top, py), bottom = std::max(bottom, py);
+                }
+        Shown shown{{left, top, right - left + 1, bottom - top + 1}, {}};
+        for (int py = top; py <= bottom; ++py)
+            for (int px = left; px <= right; ++px) shown.pixels.push_back(rgbAt(after, px, py));
+        return shown;
+    };
+
+    // In the middle of the screen: just below the pointer, starting at it.
+    const PixelRect monster = onScreen(map.mob4);
+    const int x = monster.x + monster.w / 2, y = monster.y + monster.h / 2;
+    const Shown middle = restOn(x, y, "tooltip-middle");
+    const auto [middleX, middleY, width, height] = middle.box;
+    EXPECT_EQ(std::pair(middleX, middleY), std::pair(x, y + 20));
+    EXPECT_GT(width, 60) << "the whole text";
+
+    // "Замок Монстров" at the right end of its region of the minimap, and
+    // the hero's box at its foot, low on the screen.
+    const PixelRect region = onScreen(map.Label13), hero = onScreen(map.P1);
+    const struct Case {
+        const char* png;
+        int x, y;
+        int left, top;  // where the tooltip shows
+    } cases[] = {
+        {"tooltip-right-edge", region.x + region.w - 1, region.y + 12, 1024 - width, region.y + 12 + 20},
+        {"tooltip-bottom-edge", hero.x + 2, hero.y + hero.h - 1, hero.x + 2, hero.y + hero.h - 3 - height},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.png);
+        const Shown shown = restOn(c.x, c.y, c.png);
+        EXPECT_EQ(shown.box, std::tuple(c.left, c.top, width, height));
+        EXPECT_TRUE(shown.pixels == middle.pixels) << "the same tooltip, whole";
+    }
 }
 
 TEST_F(MapRender, ShortcutsLeaveEveryPixelAsItWas) {

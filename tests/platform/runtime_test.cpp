@@ -587,6 +587,10 @@ TEST_F(WindowsTest, ASystemCloseUnloadsUnlessTheWindowCancelsIt) {
     rt().keyDown(115, 4);
     EXPECT_TRUE(rt().isLoaded<Counter>());
     EXPECT_EQ(plain.keysDown, std::vector<int>{115});
+    // A thin frame has no close button either, yet the system closes it on Alt+F4.
+    plain.BorderStyle = WindowBorder::Thin;
+    rt().keyDown(115, 4);
+    EXPECT_FALSE(rt().isLoaded<Counter>());
     EXPECT_TRUE(closeBox({0, 0, 1024, 768}, WindowBorder::None).empty());
     EXPECT_TRUE(closeBox({0, 0, 1024, 768}, WindowBorder::Thin).empty());
     EXPECT_EQ(frameMetrics(WindowBorder::Thin).border, 1);

@@ -13,6 +13,16 @@ namespace {
 class CityTest : public TownTest {
 protected:
     City& town() { return window<City>(); }
+    // The hero below the gate walks up with the arrow held until the town shows.
+    City& walkUpIntoTheGate() {
+        map.P1.Left = 2230;
+        map.P1.Top = 2840;
+        rt().keyDown(38);
+        int ticks = 0;
+        while (!rt().isLoaded<City>() && ticks++ < 64) tick();
+        EXPECT_TRUE(rt().isLoaded<City>());
+        return town();
+    }
 };
 
 TEST_F(CityTest, FillsTheScreenInAThinFrameWithoutTitleBar) {
@@ -128,14 +138,7 @@ TEST_F(CityTest, TheMarketShowsOneShopKeepsItsStateAndLeavesItOpenOverTheMap) {
 }
 
 TEST_F(CityTest, HoldingUpIntoTheGateKeepsShowingTheTownYetTheShopStaysInFrontAndSells) {
-    // The hero below the gate walks up with the arrow held.
-    map.P1.Left = 2230;
-    map.P1.Top = 2840;
-    rt().keyDown(38);
-    int ticks = 0;
-    while (!rt().isLoaded<City>() && ticks++ < 64) tick();
-    ASSERT_TRUE(rt().isLoaded<City>());
-    City& city = town();
+    City& city = walkUpIntoTheGate();
     EXPECT_EQ(front(), &city);
     rt().keyUp(38);  // the release reaches the town, not the map
     EXPECT_EQ(map.UP1.Caption, "Down");
@@ -160,6 +163,30 @@ TEST_F(CityTest, HoldingUpIntoTheGateKeepsShowingTheTownYetTheShopStaysInFrontAn
     tick(10);
     EXPECT_EQ(map.P1.Top, after);
     EXPECT_FALSE(rt().isLoaded<City>());
+}
+
+TEST_F(CityTest, AltF4UnloadsTheTownWithoutTheExitsStepsAndTheGateOpensAFreshOne) {
+    walkUpIntoTheGate().Label4.Caption = "visited";
+    map.left1.Caption = "Down";     // a second arrow held
+    map.Timer2.Enabled = false;     // the exit would switch it on
+    const float left = map.P1.Left, top = map.P1.Top;
+
+    rt().keyDown(115, 4);
+    EXPECT_FALSE(rt().isLoaded<City>());
+    EXPECT_EQ(front(), &map);
+    EXPECT_EQ(map.P1.Left, left);
+    EXPECT_EQ(map.P1.Top, top);
+    EXPECT_FALSE(map.Timer2.Enabled);
+    const std::pair<Label*, const char*> keys[] = {
+        {&map.UP1, "Down"}, {&map.left1, "Down"}, {&map.DOWN1, ""}, {&map.right1, ""}};
+    for (const auto& [key, caption] : keys) EXPECT_EQ(key->Caption, caption) << key->name();
+
+    // The arrow still counts as held: the hero walks up into the gate again,
+    // which builds the town afresh.
+    tick(2);
+    ASSERT_TRUE(rt().isLoaded<City>());
+    EXPECT_EQ(town().Label4.Caption, "Рынок");
+    EXPECT_EQ(front(), &town());
 }
 
 TEST_F(CityTest, ShowElsewhereStillBringsAWindowToTheFront) {

@@ -1,7 +1,10 @@
 #pragma once
 // No video: a clock that only moves when told, input that tests queue or a
 // device delivers, and a display whose modes and cursor tests set.
+#include <cstdio>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -43,6 +46,18 @@ public:
         return true;
     }
     bool interactive() const override { return person; }
+    // Where the error box that ends the program is written, as one line of
+    // UTF-8: its title and its text, line breaks as blanks. None: nowhere.
+    std::FILE* failures = nullptr;
+    void programFailed(const std::string& title, const std::string& text) override {
+        if (!failures) return;
+        std::string line = title + ":";
+        std::istringstream lines(text);
+        for (std::string part; std::getline(lines, part);)
+            if (!part.empty()) line += " " + part;
+        std::fprintf(failures, "%s\n", line.c_str());
+        std::fflush(failures);
+    }
 };
 
 }  // namespace forms
