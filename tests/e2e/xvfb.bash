@@ -4,18 +4,35 @@
 # on exit with the display.
 
 # The server picks a display number nobody uses (other test runs on the
-# machine have theirs) and writes it once it is ready.
+# machine have theirs) and writes it once it is ready. XVFB_DISPLAYS, a list
+# of numbers, keeps it to those: the first that no other server holds.
 numberFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -f "$numberFile"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$numberFile" ] && break; sleep 0.1; done
+# Starts a server (on the display given, if any); fails when it ends unready.
+start_xvfb() {
+    Xvfb "$@" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -s "$numberFile" ] && return 0
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$xvfb" 2>/dev/null || true
+    xvfb=
+    return 1
+}
+if [ -n "${XVFB_DISPLAYS:-}" ]; then
+    for number in $XVFB_DISPLAYS; do start_xvfb ":$number" && break; done
+else
+    start_xvfb || true
+fi
 [ -s "$numberFile" ] || { echo "FAIL: the virtual display did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$numberFile")"
 

@@ -89,6 +89,7 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
 }
 
 SdlBackend::~SdlBackend() {
+    teardownErrors_.tearingDown(window_);
     canvas_.reset();
     for (auto& [image, cursor] : cursors_) SDL_FreeCursor(cursor.second);
     for (auto& [id, cursor] : systemCursors_) SDL_FreeCursor(cursor);

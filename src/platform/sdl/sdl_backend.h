@@ -18,6 +18,7 @@
 #include "platform/damage.h"
 #include "platform/image.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/teardown_errors.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -73,6 +74,8 @@ private:
     void updateIcon(Runtime& runtime);
     Letterbox letterbox() const;
 
+    // In place from before SDL starts to after it quits.
+    TeardownErrors teardownErrors_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     // The virtual screen, painted in memory only when it changed, and the
