@@ -33,6 +33,13 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// A control's place in its container as a layout table gives it, in twips.
+struct TwipsRect {
+    float left = 0, top = 0, width = 0, height = 0;
+    constexpr float right() const { return left + width; }
+    constexpr float bottom() const { return top + height; }
+};
+
 enum class ControlKind {
     Form, Label, CommandButton, ImageBox, PictureBox, Shape, Line, Frame,
     Timer, ListBox, TabStrip, ProgressBar, CaptionBar
