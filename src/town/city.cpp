@@ -54,11 +54,8 @@ City::City() {
         p.image.ToolTipText = p.tooltip;
         place(p.plate, p.plateName, *this, p.plateLeft, p.plateTop, 1695, 255).BorderStyle = 0;
         p.plate.BackColor = rgb(0, 0, 0);
-        Label& label = place(p.label, p.labelName, p.plate, 0, 0, 1695, 255);
-        label.Caption = p.caption;
-        label.Alignment = TextAlign::Center;
-        label.ForeColor = rgb(0, 255, 0);
-        label.BackColor = rgb(0, 0, 0);
+        styleLabel(place(p.label, p.labelName, p.plate, 0, 0, 1695, 255), p.caption,
+                   {.Alignment = TextAlign::Center, .ForeColor = rgb(0, 255, 0), .BackColor = rgb(0, 0, 0)});
     }
     Image6.Click = [this] { Image6_Click(); };
     Image5.Click = [this] { Image5_Click(); };

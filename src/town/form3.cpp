@@ -16,6 +16,13 @@ using namespace forms;
 namespace {
 
 const FontSpec kBold975{"MS Sans Serif", 9.75f, true};
+// Captions on the backdrop, and the white titles and descriptions of the
+// list's panels.
+const LabelStyle kOnBackdrop{.BackStyle = BackMode::Transparent, .Font = kBold975};
+const LabelStyle kPanelTitle{.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent,
+                             .ForeColor = sys::HighlightText, .Font = kBold975};
+const LabelStyle kPanelText{.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent,
+                            .ForeColor = sys::HighlightText};
 
 // The list's first panel stands 120 twips down, each next one 840 lower.
 constexpr float kPanelTop = 120, kPanelPitch = 840;
@@ -135,20 +142,14 @@ Form3::Form3() {
     // The backdrop, with the points and the close label on it.
     place(Picture6, "Picture6", *this, 0, 0, 6255, 7455).BackColor = rgb(0, 0, 0);
     Picture6.Picture.init(art::shopBackdrop());
-    Label& caption = place(Label16, "Label16", Picture6, 720, 840, 2895, 255);
-    caption.Caption = "Количество улучшений :";
-    caption.Font = kBold975;
-    caption.BackStyle = BackMode::Transparent;
-    place(lvl, "lvl", Picture6, 3480, 840, 1935, 255).Caption = "15";
-    lvl.Font = FontSpec{"MS Sans Serif", 8.25f, true};
-    lvl.Alignment = TextAlign::Center;
-    lvl.BackStyle = BackMode::Transparent;
+    styleLabel(place(Label16, "Label16", Picture6, 720, 840, 2895, 255), "Количество улучшений :", kOnBackdrop);
+    styleLabel(place(lvl, "lvl", Picture6, 3480, 840, 1935, 255), "15",
+               {.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent,
+                .Font = {"MS Sans Serif", 8.25f, true}});
     place(Shape1, "Shape1", Picture6, 3720, 6000, 1455, 495);
     Shape1.FillStyle = 0;
     Shape1.FillColor = rgb(0, 255, 0);
-    place(Label1, "Label1", Picture6, 3960, 6120, 975, 255).Caption = "Закрыть";
-    Label1.Font = kBold975;
-    Label1.BackStyle = BackMode::Transparent;
+    styleLabel(place(Label1, "Label1", Picture6, 3960, 6120, 975, 255), "Закрыть", kOnBackdrop);
     Label1.Click = [this] { Label1_Click(); };
 
     place(SSTab1, "SSTab1", *this, 720, 1320, 4695, 4455);
@@ -194,17 +195,10 @@ Form3::Form3() {
         ImageBox& icon = place(this->*u.icon, u.iconName, panel, 0, 0, at.iconWidth, at.iconHeight);
         icon.Stretch = true;
         icon.Picture.init(u.picture());
-        Label& title = place(this->*u.title, u.titleName, panel, 840, 0, at.titleWidth, 255);
-        title.Caption = u.titleText;
-        title.Font = kBold975;
-        Label& text = place(this->*u.description, u.descriptionName, panel, at.textLeft, 240, at.textWidth, 495);
-        text.Caption = u.descriptionText;
-        text.WordWrap = true;
-        for (Label* label : {&title, &text}) {
-            label->Alignment = TextAlign::Center;
-            label->BackStyle = BackMode::Transparent;
-            label->ForeColor = sys::HighlightText;
-        }
+        styleLabel(place(this->*u.title, u.titleName, panel, 840, 0, at.titleWidth, 255), u.titleText, kPanelTitle);
+        styleLabel(place(this->*u.description, u.descriptionName, panel, at.textLeft, 240, at.textWidth, 495),
+                   u.descriptionText, kPanelText)
+            .WordWrap = true;
         // The price button sits in the panel's lower right corner.
         CommandButton& price = at.priceOnPanel ? place(this->*u.price, u.priceName, panel, 3360, 480, 495, 255)
                                                : place(this->*u.price, u.priceName, Picture10, 3480, top + 480, 495, 255);
