@@ -116,7 +116,7 @@ Image shieldFrame(int n) {
         });
 }
 
-// The table's row of a spell, once n is known to be one of its frames.
+// The table's row of a spell; throws unless n is one of its frames.
 const SpellFrameFiles& filesOf(SpellFrames spell, int n) {
     for (const SpellFrameFiles& files : kSpellFrameFiles) {
         if (files.spell != spell) continue;
@@ -129,7 +129,8 @@ const SpellFrameFiles& filesOf(SpellFrames spell, int n) {
 }  // namespace
 
 Image paintSpellFrame(SpellFrames spell, int n) {
-    switch (filesOf(spell, n).spell) {
+    filesOf(spell, n);  // throws for a frame the spell does not have
+    switch (spell) {
         case SpellFrames::Heal: return healFrame(n);
         case SpellFrames::ElectricBall: return electricFrame(n);
         case SpellFrames::EnergyBall: return energyFrame(n);
