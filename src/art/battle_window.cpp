@@ -5,26 +5,33 @@
 #include "art/battle_pictures.h"
 #include "art/hero.h"
 #include "art/monster.h"
+#include "world/painted_places.h"
 
 namespace torvask::art {
 
 namespace {
 
 constexpr int PanelWidth = 461, PanelHeight = 54;
+namespace at = battle_places;
+using forms::TwipsRect;
 
-// The panel is stretched over 15420 x 2010 twips from (240, 9600) of the
-// battle's background box; these give the panel's pixel under a place of the
-// layout, so the wells and frames lie under the controls that use them.
-int panelX(float twips) { return int(std::lround((twips - 240) * float(PanelWidth) / 15420)); }
-int panelY(float twips) { return int(std::lround((twips - 9600) * float(PanelHeight) / 2010)); }
+// The panel is stretched over its control's place in the battle's background
+// box; these give the panel's pixel under a place of the layout, so the wells
+// and frames lie under the controls that use them.
+int panelX(float twips) { return int(std::lround((twips - at::Image2.left) * float(PanelWidth) / at::Image2.width)); }
+int panelY(float twips) { return int(std::lround((twips - at::Image2.top) * float(PanelHeight) / at::Image2.height)); }
 
 // A rectangle of the layout in twips, as the panel's pixels.
 struct Area {
     int x, y, w, h;
 };
-Area panelArea(float left, float top, float width, float height) {
-    const int x = panelX(left), y = panelY(top);
-    return {x, y, panelX(left + width) - x, panelY(top + height) - y};
+Area panelArea(const TwipsRect& r) {
+    const int x = panelX(r.left), y = panelY(r.top);
+    return {x, y, panelX(r.right()) - x, panelY(r.bottom()) - y};
+}
+// A caption over a number: from the caption's top to the number's bottom.
+Area captionOver(const TwipsRect& caption, const TwipsRect& number) {
+    return panelArea({number.left, caption.top, number.width, number.bottom() - caption.top});
 }
 
 // Dark carved stone, the panel's ground.
@@ -77,34 +84,36 @@ Image paintBattlePanel() {
 
     // The hero's side: his portrait inside the shield's frame, his level
     // beside it, his health under it.
-    const Area portrait = panelArea(240 + 45, 9720 + 45, 1215 - 90, 975 - 90);
+    constexpr float inset = 45;
+    const Area portrait = panelArea({at::Shape4.left + inset, at::Shape4.top + inset, at::Shape4.width - 2 * inset,
+                                     at::Shape4.height - 2 * inset});
     well(img, portrait, pal::GoldDark);
     blit(img, resized(paintHeroPortrait(1), portrait.w, portrait.h), portrait.x, portrait.y);
-    const Area level = panelArea(1440, 9720, 495, 255);
+    const Area level = panelArea(at::lvl);
     plate(img, level.x - 1, level.y, level.w + 2, level.h + 2);
-    const Area lives = panelArea(480, 10920, 735, 615);
+    const Area lives = captionOver(at::Label1, at::Label3);
     plate(img, lives.x - 2, lives.y - 1, lives.w + 4, lives.h + 2);
 
     // The well behind the log.
-    well(img, panelArea(2040, 9720, 11655, 810), pal::SlateLight);
+    well(img, panelArea(at::List1), pal::SlateLight);
 
     // The five slots under the log, each a well with a gold rim.
-    struct Slot { float left, width; };
-    for (const Slot& slot : {Slot{2520, 855}, Slot{3480, 855}, Slot{4440, 855}, Slot{5400, 975}, Slot{6480, 975}})
-        well(img, panelArea(slot.left, 10680, slot.width, 855), pal::Gold);
+    for (const TwipsRect& slot : {at::Shape1, at::Shape2, at::Shape3, at::Shape6, at::Shape7})
+        well(img, panelArea(slot), pal::Gold);
 
-    // Runes carved along the rest of the row.
+    // Runes carved along the rest of the row, up to the monster's level.
     Rng rng(302);
-    const int runesFrom = panelX(6480 + 975) + 6, runesTo = panelX(13920) - 8;
-    for (int x = runesFrom; x + 6 < runesTo; x += 9) rune(img, x, panelY(10680) + 8, rng);
-    fillRect(img, runesFrom - 2, panelY(10680) + 4, runesTo - runesFrom + 2, 1, pal::GoldDark);
-    fillRect(img, runesFrom - 2, panelY(10680) + 20, runesTo - runesFrom + 2, 1, pal::GoldDark);
+    const int runesFrom = panelX(at::Shape7.right()) + 6, runesTo = panelX(at::moblvl.left) - 8;
+    const int row = panelY(at::Shape7.top);
+    for (int x = runesFrom; x + 6 < runesTo; x += 9) rune(img, x, row + 8, rng);
+    fillRect(img, runesFrom - 2, row + 4, runesTo - runesFrom + 2, 1, pal::GoldDark);
+    fillRect(img, runesFrom - 2, row + 20, runesTo - runesFrom + 2, 1, pal::GoldDark);
 
     // The monster's side: its level, the frame its portrait fills, its health.
-    const Area mobLevel = panelArea(13920, 9840, 375, 375);
+    const Area mobLevel = panelArea(at::moblvl);
     plate(img, mobLevel.x - 1, mobLevel.y, mobLevel.w + 2, mobLevel.h + 1);
-    well(img, panelArea(14520, 9960, 975, 810), pal::Blood);
-    const Area mobLives = panelArea(14520, 10920, 1095, 615);
+    well(img, panelArea(at::Image7), pal::Blood);
+    const Area mobLives = captionOver(at::Label2, at::Label4);
     plate(img, mobLives.x - 1, mobLives.y - 1, mobLives.w + 2, mobLives.h + 2);
     return img;
 }

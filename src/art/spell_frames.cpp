@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "art/battle_pictures.h"
 #include "art/hero.h"
@@ -115,20 +116,31 @@ Image shieldFrame(int n) {
         });
 }
 
-}  // namespace
-
-Image paintSpellFrame(SpellFrames spell, int n) {
+// The table's row of a spell; throws unless n is one of its frames.
+const SpellFrameFiles& filesOf(SpellFrames spell, int n) {
     for (const SpellFrameFiles& files : kSpellFrameFiles) {
         if (files.spell != spell) continue;
         if (n < 1 || n > files.count) throw std::invalid_argument("no such spell frame");
-        switch (spell) {
-            case SpellFrames::Heal: return healFrame(n);
-            case SpellFrames::ElectricBall: return electricFrame(n);
-            case SpellFrames::EnergyBall: return energyFrame(n);
-            case SpellFrames::WaveShield: return shieldFrame(n);
-        }
+        return files;
     }
     throw std::invalid_argument("unknown spell");
+}
+
+}  // namespace
+
+Image paintSpellFrame(SpellFrames spell, int n) {
+    filesOf(spell, n);  // throws for a frame the spell does not have
+    switch (spell) {
+        case SpellFrames::Heal: return healFrame(n);
+        case SpellFrames::ElectricBall: return electricFrame(n);
+        case SpellFrames::EnergyBall: return energyFrame(n);
+        case SpellFrames::WaveShield: return shieldFrame(n);
+    }
+    throw std::invalid_argument("unknown spell");
+}
+
+std::string spellFrameFile(SpellFrames spell, int n) {
+    return "animation/" + std::string(filesOf(spell, n).folder) + "/" + std::to_string(n) + ".bmp";
 }
 
 }  // namespace torvask::art

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/paint.h"
+#include "world/painted_places.h"
 
 namespace torvask::art {
 
@@ -100,20 +101,24 @@ void flag(Image& img, int x, int y, Argb cloth) {
 
 // ---- The town -----------------------------------------------------------------
 
-// Where a place of the town window lies in the town picture, from its
-// control's client pixels: the picture is stretched by 1087/1024 and
-// 842/768 and starts 48 pixels left of the client area and 8 above it.
+// Where a place of the town window lies in the town picture: the picture is
+// stretched over the town's Image1, which starts left of and above the
+// client area, and the places stand on whole pixels of the client area.
 struct Spot {
     int x, y, w, h;
 };
-constexpr Spot spot(int cx, int cy, int cw, int ch) {
-    return {(cx + 48) * 1024 / 1087, (cy + 8) * 768 / 842, cw * 1024 / 1087, ch * 768 / 842};
+Spot spot(const forms::TwipsRect& place) {
+    auto px = [](float twips) { return int(twips / forms::kTwipsPerPixel); };
+    const forms::TwipsRect& town = town_places::Image1;
+    return {(px(place.left) - px(town.left)) * TownWidth / px(town.width),
+            (px(place.top) - px(town.top)) * TownHeight / px(town.height), px(place.width) * TownWidth / px(town.width),
+            px(place.height) * TownHeight / px(town.height)};
 }
-constexpr Spot kCastle = spot(32, 416, 284, 151);
-constexpr Spot kMonsters = spot(128, 608, 137, 70);
-constexpr Spot kMarket = spot(400, 608, 111, 61);
-constexpr Spot kMages = spot(786, 456, 79, 67);
-constexpr Spot kExit = spot(640, 704, 148, 64);
+// The five places, in the order their yards and roads are painted.
+std::array<Spot, 5> townSpots() {
+    using namespace town_places;
+    return {spot(Image2), spot(Image4), spot(Image6), spot(Image3), spot(Image5)};
+}
 
 // A cobbled road of half-width r from a to b.
 void road(Image& img, Point a, Point b, float r) {
@@ -145,7 +150,8 @@ Image paintTown() {
     Image img = onLawn(W, H, 0, 0);
     // The roads between the places meet on a cobbled square.
     const Point square{560, 500};
-    for (const Spot& s : {kCastle, kMonsters, kMarket, kMages, kExit}) {
+    const std::array<Spot, 5> spots = townSpots();
+    for (const Spot& s : spots) {
         yard(img, s);
         road(img, square, {float(s.x) + float(s.w) / 2, float(s.y) + float(s.h) / 2}, 12);
     }
@@ -182,7 +188,7 @@ Image paintTown() {
     for (int i = 0; i < 60; ++i) {
         const float x = rng.range(10.0f, 1014.0f), y = rng.range(350.0f, 640.0f);
         bool clear = std::hypot((x - square.x) / 215, (y - square.y) / 105) > 1;
-        for (const Spot& s : {kCastle, kMonsters, kMarket, kMages, kExit})
+        for (const Spot& s : spots)
             clear = clear && !(x > float(s.x) - 40 && x < float(s.x + s.w) + 40 && y > float(s.y) - 50 && y < float(s.y + s.h) + 30);
         if (clear && (grassAt(int(x), int(y)) == pal::GrassDark || grassAt(int(x), int(y)) == pal::Grass))
             tree(img, x, y, rng.range(8.0f, 13.0f));

@@ -5,9 +5,9 @@
 
 namespace torvask::art {
 
-// The town, 1024 x 768; City stretches it to 1087 x 842 from 48 pixels left
-// and 8 above its client area, so each place is painted where its control
-// stands once stretched.
+// The town, 1024 x 768; City stretches it over the place of its Image1, and
+// each of the five places is painted where its control stands once
+// stretched (both from world/painted_places.h).
 constexpr int TownWidth = 1024, TownHeight = 768;
 forms::Image paintTown();
 forms::Image paintMarket();         // 111 x 61

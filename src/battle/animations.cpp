@@ -19,27 +19,17 @@ namespace {
 // The heal runs its eight frames forwards and, without repeating the eighth,
 // back to the first; the hero's own picture comes back at tick 75.
 constexpr BATTLE::FrameAt kHealFrames[] = {
-    {1, "/animation/Lech/1.bmp"},  {5, "/animation/Lech/2.bmp"},  {10, "/animation/Lech/3.bmp"},
-    {15, "/animation/Lech/4.bmp"}, {20, "/animation/Lech/5.bmp"}, {25, "/animation/Lech/6.bmp"},
-    {30, "/animation/Lech/7.bmp"}, {35, "/animation/Lech/8.bmp"}, {40, "/animation/Lech/7.bmp"},
-    {45, "/animation/Lech/6.bmp"}, {50, "/animation/Lech/5.bmp"}, {55, "/animation/Lech/4.bmp"},
-    {60, "/animation/Lech/3.bmp"}, {65, "/animation/Lech/2.bmp"}, {70, "/animation/Lech/1.bmp"},
+    {1, 1},  {5, 2},  {10, 3}, {15, 4}, {20, 5}, {25, 6}, {30, 7}, {35, 8},
+    {40, 7}, {45, 6}, {50, 5}, {55, 4}, {60, 3}, {65, 2}, {70, 1},
 };
 constexpr int kHealEnd = 75;
 
-constexpr BATTLE::FrameAt kShieldFrames[] = {
-    {1, "/animation/Prot/1.bmp"}, {5, "/animation/Prot/2.bmp"}, {10, "/animation/Prot/3.bmp"}, {15, "/animation/Prot/4.bmp"},
-};
+constexpr BATTLE::FrameAt kShieldFrames[] = {{1, 1}, {5, 2}, {10, 3}, {15, 4}};
 constexpr int kShieldEnd = 20;
 
-// The electric ball's frames lie under "Energy", the energy ball's under
-// "Electr". A ball's last frame stays on the hero until the ball stops.
-constexpr BATTLE::FrameAt kElectricBallFrames[] = {
-    {1, "/animation/Energy/1.bmp"}, {5, "/animation/Energy/2.bmp"}, {10, "/animation/Energy/3.bmp"},
-};
-constexpr BATTLE::FrameAt kEnergyBallFrames[] = {
-    {1, "/animation/Electr/1.bmp"}, {5, "/animation/Electr/2.bmp"}, {10, "/animation/Electr/3.bmp"}, {15, "/animation/Electr/4.bmp"},
-};
+// A ball's last frame stays on the hero until the ball stops.
+constexpr BATTLE::FrameAt kElectricBallFrames[] = {{1, 1}, {5, 2}, {10, 3}};
+constexpr BATTLE::FrameAt kEnergyBallFrames[] = {{1, 1}, {5, 2}, {10, 3}, {15, 4}};
 
 // A ball stops once its timer has counted this many ticks and it stands at
 // or above the stop line, just inside the monster's picture.
@@ -56,17 +46,18 @@ RunValue<int> BATTLE::Att1Tick, BATTLE::Att2Tick, BATTLE::Att3Tick, BATTLE::Att4
 
 // A frame is read from its file at the tick that shows it: nothing is kept.
 // A missing or broken file is not caught and ends the game, naming it.
-void BATTLE::showFrameAt(int tick, std::span<const FrameAt> frames) {
+void BATTLE::showFrameAt(int tick, art::SpellFrames spell, std::span<const FrameAt> frames) {
     for (const FrameAt& frame : frames)
-        if (frame.tick == tick) Image1.Picture = LoadPicture(AppPath() + frame.file);
+        if (frame.tick == tick) Image1.Picture = LoadPicture(AppPath() + "/" + art::spellFrameFile(spell, frame.frame));
 }
 
 void BATTLE::showHero() { Image1.Picture = window<pic1>().Image1.Picture; }
 
-void BATTLE::frameTick(Timer& timer, RunValue<int>& counter, std::span<const FrameAt> frames, int endTick) {
+void BATTLE::frameTick(Timer& timer, RunValue<int>& counter, art::SpellFrames spell, std::span<const FrameAt> frames,
+                       int endTick) {
     int& tick = counter.get();
     ++tick;
-    showFrameAt(tick, frames);
+    showFrameAt(tick, spell, frames);
     if (tick == endTick) {
         timer.Enabled = false;
         tick = 0;
@@ -76,10 +67,10 @@ void BATTLE::frameTick(Timer& timer, RunValue<int>& counter, std::span<const Fra
 
 // Both balls move the one fireY: a second ball cast in flight puts it back
 // at the start, and each timer moves it on every one of its own ticks.
-void BATTLE::ballTick(Timer& timer, RunValue<int>& counter, std::span<const FrameAt> frames) {
+void BATTLE::ballTick(Timer& timer, RunValue<int>& counter, art::SpellFrames spell, std::span<const FrameAt> frames) {
     int& tick = counter.get();
     ++tick;
-    showFrameAt(tick, frames);
+    showFrameAt(tick, spell, frames);
     if (tick >= kBallMinTicks && fireY.Top <= kBallStopTop) {
         fireY.Visible = false;
         timer.Enabled = false;
@@ -89,10 +80,10 @@ void BATTLE::ballTick(Timer& timer, RunValue<int>& counter, std::span<const Fram
     fireY.Top = fireY.Top - kBallStep;
 }
 
-void BATTLE::att1_Timer() { frameTick(att1, Att1Tick, kHealFrames, kHealEnd); }
-void BATTLE::att2_Timer() { ballTick(att2, Att2Tick, kElectricBallFrames); }
-void BATTLE::att3_Timer() { ballTick(att3, Att3Tick, kEnergyBallFrames); }
-void BATTLE::att4_Timer() { frameTick(att4, Att4Tick, kShieldFrames, kShieldEnd); }
+void BATTLE::att1_Timer() { frameTick(att1, Att1Tick, art::SpellFrames::Heal, kHealFrames, kHealEnd); }
+void BATTLE::att2_Timer() { ballTick(att2, Att2Tick, art::SpellFrames::ElectricBall, kElectricBallFrames); }
+void BATTLE::att3_Timer() { ballTick(att3, Att3Tick, art::SpellFrames::EnergyBall, kEnergyBallFrames); }
+void BATTLE::att4_Timer() { frameTick(att4, Att4Tick, art::SpellFrames::WaveShield, kShieldFrames, kShieldEnd); }
 
 // While the monster's health reads 0 the fireball hangs where it is: the
 // turn engine takes the victory on its next tick and closes the window.

@@ -9,6 +9,7 @@
 #include "state/pic.h"
 #include "state/pic1.h"
 #include "town/form3.h"
+#include "world/painted_places.h"
 
 namespace torvask {
 
@@ -34,13 +35,13 @@ constexpr float kDefeatLeft = 2230, kDefeatTop = 3240;
 // above the hero.
 constexpr float kFireballTop = 2640, kBallTop = 6960;
 
-void redLabel(Label& label, const char* caption, TextAlign align, FontSpec font = {}) {
-    label.Caption = caption;
-    label.Alignment = align;
-    label.BackStyle = BackMode::Transparent;
-    label.ForeColor = kRed;
-    label.Font = font;
-}
+// The red labels on the panel: "LIVES" over the health numbers, the levels,
+// and the keys under the spell slots.
+const LabelStyle kLives{.BackStyle = BackMode::Transparent, .ForeColor = kRed, .Font = kBold};
+const LabelStyle kHealth{.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent, .ForeColor = kRed};
+const LabelStyle kLevel{.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent, .ForeColor = kRed, .Font = kBold};
+const LabelStyle kKey{.Alignment = TextAlign::RightJustify, .BackStyle = BackMode::Transparent, .ForeColor = kRed,
+                      .Font = {"MS Sans Serif", 9.75f, true}};
 
 void redFrame(Shape& shape) { shape.BorderColor = kRed; }
 
@@ -84,58 +85,53 @@ BATTLE::BATTLE() {
 
     // Inside Picture1, placed from the back to the front (the layout's
     // front-to-back list read upwards): a later control lies over an earlier one.
-    stretched(place(Image2, "Image2", Picture1, 240, 9600, 15420, 2010), art::battlePanel());
-    place(Label1, "Label1", Picture1, 600, 10920, 495, 255);
-    redLabel(Label1, "LIVES", TextAlign::LeftJustify, kBold);
-    place(Label3, "Label3", Picture1, 480, 11280, 735, 255);
-    redLabel(Label3, "100", TextAlign::Center);
-    place(Label2, "Label2", Picture1, 14760, 10920, 495, 255);
-    redLabel(Label2, "LIVES", TextAlign::LeftJustify, kBold);
-    place(Label4, "Label4", Picture1, 14520, 11280, 1095, 255);
-    redLabel(Label4, "100", TextAlign::Center);
+    // The panel along the bottom and the controls over it stand where
+    // world/painted_places.h says: the panel is painted for them.
+    namespace at = battle_places;
+    stretched(place(Image2, "Image2", Picture1, at::Image2), art::battlePanel());
+    styleLabel(place(Label1, "Label1", Picture1, at::Label1), "LIVES", kLives);
+    styleLabel(place(Label3, "Label3", Picture1, at::Label3), "100", kHealth);
+    styleLabel(place(Label2, "Label2", Picture1, at::Label2), "LIVES", kLives);
+    styleLabel(place(Label4, "Label4", Picture1, at::Label4), "100", kHealth);
     stretched(place(Image1, "Image1", Picture1, 7920, 7920, 615, 855), art::heroBattlePicture());
     stretched(place(Picture2, "Picture2", Picture1, 2520, 10680, 855, 855), art::healIcon());
     stretched(place(Image3, "Image3", Picture1, 3480, 10680, 855, 825), art::electricBallIcon());
     stretched(place(Image4, "Image4", Picture1, 4440, 10680, 885, 915), art::energyBallIcon());
-    for (auto [shape, name, left] : {std::tuple{&Shape1, "Shape1", 2520.0f}, std::tuple{&Shape2, "Shape2", 3480.0f},
-                                     std::tuple{&Shape3, "Shape3", 4440.0f}})
-        redFrame(place(*shape, name, Picture1, left, 10680, 855, 855));
-    place(Shape4, "Shape4", Picture1, 240, 9720, 1215, 975).BorderColor = rgb(0, 0, 255);
+    for (auto [shape, name, where] : {std::tuple{&Shape1, "Shape1", at::Shape1}, std::tuple{&Shape2, "Shape2", at::Shape2},
+                                      std::tuple{&Shape3, "Shape3", at::Shape3}})
+        redFrame(place(*shape, name, Picture1, where));
+    place(Shape4, "Shape4", Picture1, at::Shape4).BorderColor = rgb(0, 0, 255);
     Shape4.Visible.init(false);
     stretched(place(Image5, "Image5", Picture1, 7920, 2160, 735, 975), art::battleMonster());
     stretched(place(Image6, "Image6", Picture1, 8160, 2520, 225, 225), art::monsterFireball());
     Image6.Visible.init(false);
-    stretched(place(Image7, "Image7", Picture1, 14520, 9960, 975, 810), art::monsterPortrait());
+    stretched(place(Image7, "Image7", Picture1, at::Image7), art::monsterPortrait());
     redFrame(place(Shape5, "Shape5", Picture1, 14520, 9840, 975, 975));
     Shape5.BorderWidth = 3;
     Shape5.Visible.init(false);
     stretched(place(fireY, "fireY", Picture1, 7680, 7080, 1125, 720), art::electricBall());
     fireY.Visible.init(false);
     stretched(place(Image8, "Image8", Picture1, 5400, 10680, 930, 915), art::waveShieldIcon());
-    redFrame(place(Shape6, "Shape6", Picture1, 5400, 10680, 975, 855));
+    redFrame(place(Shape6, "Shape6", Picture1, at::Shape6));
     place(sh, "sh", Picture1, 1080, 2400, 615, 255).Caption = "0";
     sh.Visible.init(false);
-    place(Label6, "Label6", Picture1, 600, 9840, 495, 375);
-    redLabel(Label6, "30", TextAlign::Center, FontSpec{"MS Sans Serif", 13.5f, true});
-    Label6.ForeColor = rgb(0, 0, 128);
+    styleLabel(place(Label6, "Label6", Picture1, 600, 9840, 495, 375), "30",
+               {.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent, .ForeColor = rgb(0, 0, 128),
+                .Font = {"MS Sans Serif", 13.5f, true}});
     Label6.Visible.init(false);
     place(xod, "xod", Picture1, 1080, 2760, 615, 255).Caption = "0";
     xod.Visible.init(false);
     stretched(place(Image9, "Image9", Picture1, 6480, 10680, 930, 915), art::waveShieldIcon());
-    redFrame(place(Shape7, "Shape7", Picture1, 6480, 10680, 975, 855));
+    redFrame(place(Shape7, "Shape7", Picture1, at::Shape7));
     for (auto [key, name, left, caption] :
          {std::tuple{&Label7, "Label7", 3000.0f, "F1"}, std::tuple{&Label8, "Label8", 4080.0f, "F2"},
           std::tuple{&Label9, "Label9", 5040.0f, "F3"}, std::tuple{&Label10, "Label10", 6120.0f, "F4"},
-          std::tuple{&Label11, "Label11", 7080.0f, "F5"}}) {
-        place(*key, name, Picture1, left, 11280, 255, 255);
-        redLabel(*key, caption, TextAlign::RightJustify, FontSpec{"MS Sans Serif", 9.75f, true});
-    }
-    place(moblvl, "moblvl", Picture1, 13920, 9840, 375, 375);
-    redLabel(moblvl, "3", TextAlign::Center, kBold);
-    place(lvl, "lvl", Picture1, 1440, 9720, 495, 255);
-    redLabel(lvl, "0", TextAlign::Center, kBold);
+          std::tuple{&Label11, "Label11", 7080.0f, "F5"}})
+        styleLabel(place(*key, name, Picture1, left, 11280, 255, 255), caption, kKey);
+    styleLabel(place(moblvl, "moblvl", Picture1, at::moblvl), "3", kLevel);
+    styleLabel(place(lvl, "lvl", Picture1, at::lvl), "0", kLevel);
     bar(place(mp, "mp", Picture1, 0, 240, 2655, 255), "MP ", rgb(0, 0, 255));
-    place(List1, "List1", Picture1, 2040, 9720, 11655, 810);
+    place(List1, "List1", Picture1, at::List1);
     List1.ForeColor = kRed;
     List1.BackColor = rgb(0, 0, 0);
     bar(place(hp, "hp", Picture1, 0, 0, 2655, 255), "HP ", kRed);

@@ -15,6 +15,7 @@
 // the hero's level, Form3.lvl the shop's upgrade points.
 #include <span>
 
+#include "art/spell_frames.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
 
@@ -51,10 +52,10 @@ public:
     // whole run: closing a battle leaves them where they stood, and only an
     // animation's own end sets its count back to 0.
     static forms::RunValue<int> Att1Tick, Att2Tick, Att3Tick, Att4Tick, Timer2Tick;
-    // A frame file shown at one tick of a spell's animation.
+    // The frame of a spell's animation shown at one of its ticks.
     struct FrameAt {
         int tick;
-        const char* file;  // after the program folder
+        int frame;  // 1 to the spell's count of frame files
     };
 
     // On the window.
@@ -111,11 +112,13 @@ private:
     void endBattle();
 
     // One tick of the heal or the wave shield, which end at endTick.
-    void frameTick(forms::Timer& timer, forms::RunValue<int>& counter, std::span<const FrameAt> frames, int endTick);
+    void frameTick(forms::Timer& timer, forms::RunValue<int>& counter, art::SpellFrames spell,
+                   std::span<const FrameAt> frames, int endTick);
     // One tick of a ball, which ends at its stop line.
-    void ballTick(forms::Timer& timer, forms::RunValue<int>& counter, std::span<const FrameAt> frames);
-    // Reads the frame of this tick, if any, from its file onto the hero.
-    void showFrameAt(int tick, std::span<const FrameAt> frames);
+    void ballTick(forms::Timer& timer, forms::RunValue<int>& counter, art::SpellFrames spell,
+                  std::span<const FrameAt> frames);
+    // Reads the spell's frame of this tick, if any, from its file onto the hero.
+    void showFrameAt(int tick, art::SpellFrames spell, std::span<const FrameAt> frames);
     // The hero's own picture again, the very one the store window holds.
     void showHero();
 };

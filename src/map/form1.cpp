@@ -101,13 +101,6 @@ PushMove pushMove(Push push) {
     return {&Control::Top, 0, 0};
 }
 
-void label(Label& label, const char* caption, Color fore, TextAlign align, BackMode back) {
-    label.Caption = caption;
-    label.ForeColor = fore;
-    label.Alignment = align;
-    label.BackStyle = back;
-}
-
 }  // namespace
 
 Form1::Form1() {
@@ -123,8 +116,9 @@ Form1::Form1() {
     MouseHotY = art::CursorHotY;
 
     // On the window.
-    label(place(Label3, "Label3", *this, 0, 0, 13695, 495), kBannerText, kRed, TextAlign::Center, BackMode::Transparent);
-    Label3.Font = FontSpec{"Papyrus", 15.75f, true, true};
+    styleLabel(place(Label3, "Label3", *this, 0, 0, 13695, 495), kBannerText,
+               {.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent, .ForeColor = kRed,
+                .Font = {"Papyrus", 15.75f, true, true}});
     place(Command1, "Command1", *this, 13680, 0, 855, 375).Caption = "About";
     Command1.Click = [this] { Command1_Click(); };
     place(Command2, "Command2", *this, 14520, 0, 855, 375).Caption = "Выход";
@@ -170,9 +164,8 @@ Form1::Form1() {
     place(Image27, "Image27", Picture4, 240, 240, 3450, 2715).Stretch = true;
     Image27.Picture = art::humansCastle();
     place(LABKA, "LABKA", Picture4, 1560, 1320, 1695, 255).BorderStyle = 0;
-    label(place(Label5, "Label5", LABKA, 0, 0, 1695, 255), "Замок Людей", rgb(0, 255, 0), TextAlign::Center,
-          BackMode::Opaque);
-    Label5.BackColor = rgb(0, 0, 0);
+    styleLabel(place(Label5, "Label5", LABKA, 0, 0, 1695, 255), "Замок Людей",
+               {.Alignment = TextAlign::Center, .ForeColor = rgb(0, 255, 0), .BackColor = rgb(0, 0, 0)});
 
     // The wall around the map's edge; each image has its bitmap's size.
     struct Wall { ImageBox& image; const char* name; float left, top; };
@@ -202,10 +195,8 @@ Form1::Form1() {
     place(Picture3, "Picture3", Frame1, 120, 240, 2775, 2535).BackColor = kDarkGrey;
     place(Picture6, "Picture6", Picture3, 120, 120, 2415, 2175).BorderStyle = 0;
     Picture6.Picture = art::minimap();
-    label(place(Label1, "Label1", Frame1, 240, 3000, 975, 255), "Label1", sys::ButtonText, TextAlign::LeftJustify,
-          BackMode::Transparent);
-    label(place(Label2, "Label2", Frame1, 1440, 3000, 1215, 255), "Label2", sys::ButtonText, TextAlign::LeftJustify,
-          BackMode::Transparent);
+    styleLabel(place(Label1, "Label1", Frame1, 240, 3000, 975, 255), "Label1", {.BackStyle = BackMode::Transparent});
+    styleLabel(place(Label2, "Label2", Frame1, 1440, 3000, 1215, 255), "Label2", {.BackStyle = BackMode::Transparent});
     placeLine(Line1, "Line1", Frame1, 0, 2880, 3120, 2880);
     placeLine(Line6, "Line6", Frame1, 0, 5040, 3000, 5040);
     placeLine(Line7, "Line7", Frame1, 0, 6600, 3000, 6600);

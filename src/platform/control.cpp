@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/fonts.h"
@@ -43,6 +44,12 @@ bool onShownPage(const Control& control) {
     const Control* container = control.container();
     if (control.TabPage < 0 || !container || container->kind() != ControlKind::TabStrip) return true;
     return static_cast<const TabStrip*>(container)->Tab == control.TabPage;
+}
+
+Label& styleLabel(Label& label, std::string caption, const LabelStyle& style) {
+    label.Caption = std::move(caption);
+    static_cast<LabelStyle&>(label) = style;
+    return label;
 }
 
 Control::~Control() = default;

@@ -33,6 +33,13 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// A control's place in its container as a layout table gives it, in twips.
+struct TwipsRect {
+    float left = 0, top = 0, width = 0, height = 0;
+    constexpr float right() const { return left + width; }
+    constexpr float bottom() const { return top + height; }
+};
+
 enum class ControlKind {
     Form, Label, CommandButton, ImageBox, PictureBox, Shape, Line, Frame,
     Timer, ListBox, TabStrip, ProgressBar, CaptionBar
@@ -141,17 +148,28 @@ std::vector<Control*> paintOrder(const Control& container);
 // False for a control on a page of a tab control that is not the current one.
 bool onShownPage(const Control& control);
 
-class Label : public Control {
-public:
-    Label() : Control(ControlKind::Label) {}
-    std::string Caption;
+// How a label shows its caption. A layout table gives it whole, naming what
+// differs from the toolkit's defaults:
+//   styleLabel(place(Label1, ...), "Выход", {.Alignment = TextAlign::Center,
+//              .BackStyle = BackMode::Transparent, .Font = kBold});
+struct LabelStyle {
     TextAlign Alignment = TextAlign::LeftJustify;
     BackMode BackStyle = BackMode::Opaque;
     Color ForeColor = sys::ButtonText;
     Color BackColor = sys::ButtonFace;
-    FontSpec Font;
+    FontSpec Font{};
+};
+
+class Label : public Control, public LabelStyle {
+public:
+    Label() : Control(ControlKind::Label) {}
+    std::string Caption;
     bool WordWrap = false;
 };
+
+// Gives a label its caption and its whole style; returns it for what else
+// the layout sets.
+Label& styleLabel(Label& label, std::string caption, const LabelStyle& style);
 
 class CommandButton : public Control {
 public:

@@ -92,6 +92,10 @@ protected:
         control.Height = height;
         return control;
     }
+    template <class C>
+    C& place(C& control, const char* name, Control& container, const TwipsRect& where) {
+        return place(control, name, container, where.left, where.top, where.width, where.height);
+    }
     // Places a timer with its interval and switch.
     Timer& place(Timer& timer, const char* name, int interval, bool enabled = true);
     // Places a line from (x1, y1) to (x2, y2).

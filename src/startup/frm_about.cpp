@@ -40,16 +40,13 @@ frmAbout::frmAbout() {
     BackColor = sys::MenuText;
     setClientSize(7020, 3855);
 
-    place(Label1, "Label1", *this, -3600, 600, 4905, 345);
-    Label1.Font = FontSpec{"Arial", 13.5f, true};
-    Label1.ForeColor = rgb(128, 255, 255);
-    place(Label2, "Label2", *this, 5160, 1920, 7005, 435);
-    Label2.Font = FontSpec{"Tahoma", 18, true};
-    Label2.ForeColor = rgb(255, 0, 0);
-    for (Label* line : {&Label1, &Label2}) {
-        line->Alignment = TextAlign::Center;
-        line->BackStyle = BackMode::Transparent;
-    }
+    // The two lines of the credits; their captions come with the load.
+    styleLabel(place(Label1, "Label1", *this, -3600, 600, 4905, 345), "",
+               {.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent, .ForeColor = rgb(128, 255, 255),
+                .Font = {"Arial", 13.5f, true}});
+    styleLabel(place(Label2, "Label2", *this, 5160, 1920, 7005, 435), "",
+               {.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent, .ForeColor = rgb(255, 0, 0),
+                .Font = {"Tahoma", 18, true}});
     place(Command1, "Command1", *this, 5880, 3600, 1095, 255).Caption = "Close";
     Command1.Click = [this] { Command1_Click(); };
     place(Timer1, "Timer1", 35).Tick = [this] { Timer1_Timer(); };

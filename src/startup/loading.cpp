@@ -18,12 +18,10 @@ namespace {
 constexpr std::array<int, 10> kMonsterTicks{20, 25, 30, 40, 55, 60, 70, 75, 90, 98};
 constexpr int kLastTick = 98;
 
-void redLabel(Label& label, const std::string& text, FontSpec font) {
-    label.Caption = text;
-    label.Font = std::move(font);
-    label.ForeColor = rgb(255, 0, 0);
-    label.Alignment = TextAlign::Center;
-    label.BackStyle = BackMode::Transparent;
+// Red captions centred on the black, each in its own font.
+LabelStyle red(FontSpec font) {
+    return {.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent, .ForeColor = rgb(255, 0, 0),
+            .Font = std::move(font)};
 }
 }  // namespace
 
@@ -36,11 +34,11 @@ Loading::Loading() {
     place(Timer1, "Timer1", 1);
     Timer1.Tick = [this] { Timer1_Timer(); };
     place(PB, "PB", *this, 6840, 8760, 3135, 255);
-    redLabel(place(Label1, "Label1", *this, 3240, 6600, 10935, 1815), "Loading...",
-             {"Palace Script MT", 72, true, true, 204});
-    redLabel(place(Label2, "Label2", *this, 5760, 9360, 4935, 375), "Загружаются текстуры...", FontSpec{});
-    redLabel(place(Label3, "Label3", *this, 0, 0, 15375, 5415), Form1::kBannerText,
-             {"Papyrus", 80.25f, true, true, 204});
+    styleLabel(place(Label1, "Label1", *this, 3240, 6600, 10935, 1815), "Loading...",
+               red({"Palace Script MT", 72, true, true, 204}));
+    styleLabel(place(Label2, "Label2", *this, 5760, 9360, 4935, 375), "Загружаются текстуры...", red({}));
+    styleLabel(place(Label3, "Label3", *this, 0, 0, 15375, 5415), Form1::kBannerText,
+               red({"Papyrus", 80.25f, true, true, 204}));
 }
 
 void Loading::Form_Load() { FormWindowHook(*this); }

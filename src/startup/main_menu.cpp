@@ -27,12 +27,9 @@ MainMenu::MainMenu() {
         frame.BorderColor = rgb(255, 255, 255);
         frame.BackStyle = BackMode::Opaque;
         frame.BackColor = sys::Highlight;
-        Label& label = place(item.label, item.labelName, *this, 6600, item.top, 3495, 375);
-        label.Caption = item.text;
-        label.Font = {"MS Sans Serif", 12, true, false, 204};
-        label.ForeColor = rgb(255, 255, 255);
-        label.Alignment = TextAlign::Center;
-        label.BackStyle = BackMode::Transparent;
+        styleLabel(place(item.label, item.labelName, *this, 6600, item.top, 3495, 375), item.text,
+                   {.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent, .ForeColor = rgb(255, 255, 255),
+                    .Font = {"MS Sans Serif", 12, true, false, 204}});
     }
     Label2.Visible.init(false);
     Shape2.Visible.init(false);

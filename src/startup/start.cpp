@@ -18,13 +18,8 @@ RunValue<int> Start::IntroTick;
 MultimediaApi Start::multimedia{mciSendStringA, mciGetErrorStringA, GetShortPathNameA};
 
 namespace {
-void titleLabel(Label& label, const char* text) {
-    label.Caption = text;
-    label.Font = {"Palace Script MT", 72, false, true, 204};
-    label.ForeColor = rgb(255, 0, 0);
-    label.Alignment = TextAlign::Center;
-    label.BackStyle = BackMode::Transparent;
-}
+const LabelStyle kTitle{.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent, .ForeColor = rgb(255, 0, 0),
+                        .Font = {"Palace Script MT", 72, false, true, 204}};
 }  // namespace
 
 Start::Start() {
@@ -38,8 +33,8 @@ Start::Start() {
     place(Timer1, "Timer1", 1);
     Timer1.Tick = [this] { Timer1_Timer(); };
     place(Picture1, "Picture1", *this, 2400, 960, 10815, 8895).BackColor = sys::MenuText;
-    titleLabel(place(Label3, "Label3", *this, 2400, -120, 10815, 1335), "Intro Movie");
-    titleLabel(place(Label2, "Label2", *this, 2400, 9960, 10815, 1335), "Torvask");
+    styleLabel(place(Label3, "Label3", *this, 2400, -120, 10815, 1335), "Intro Movie", kTitle);
+    styleLabel(place(Label2, "Label2", *this, 2400, 9960, 10815, 1335), "Torvask", kTitle);
     place(Label1, "Label1", *this, 720, 11520, 975, 255).Caption = "0";
     Label1.Visible.init(false);
 }

@@ -10,12 +10,10 @@ namespace torvask {
 using namespace forms;
 
 namespace {
-void caption(Label& label, const char* text, TextAlign align = TextAlign::LeftJustify,
-             BackMode back = BackMode::Opaque) {
-    label.Caption = text;
-    label.Alignment = align;
-    label.BackStyle = back;
-}
+// Labels of the record other than plain ones: on the frame's ground, or
+// centred in a column.
+const LabelStyle kOnFrame{.BackStyle = BackMode::Transparent};
+const LabelStyle kCentred{.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent};
 }  // namespace
 
 pic::pic() {
@@ -35,57 +33,53 @@ pic::pic() {
                              Rule{Line12, "Line12", 2880}})
         placeLine(rule.line, rule.name, Frame1, 120, rule.y, 4200, rule.y);
 
-    caption(place(Label11, "Label11", Frame1, 1560, 240, 975, 255), "MP требует", TextAlign::Center, BackMode::Transparent);
-    caption(place(Label21, "Label21", Frame1, 2520, 240, 1695, 255), "Характеристики", TextAlign::Center,
-            BackMode::Transparent);
+    styleLabel(place(Label11, "Label11", Frame1, 1560, 240, 975, 255), "MP требует", kCentred);
+    styleLabel(place(Label21, "Label21", Frame1, 2520, 240, 1695, 255), "Характеристики", kCentred);
 
     struct Row { Label& label; const char* name; float top; float width; const char* text; };
     for (const Row& row : {Row{Label1, "Label1", 480, 735, "Лечение"}, Row{Label2, "Label2", 720, 1095, "Электр шар"},
                            Row{Label3, "Label3", 960, 1095, "Энерг шар"}, Row{Label4, "Label4", 1200, 735, "Щит волн"},
                            Row{Label5, "Label5", 1440, 735, "Аттака М"}, Row{Label6, "Label6", 1680, 855, "Защита М"},
                            Row{Label7, "Label7", 1920, 735, "Добыча $"}})
-        caption(place(row.label, row.name, Frame1, 240, row.top, row.width, 255), row.text);
+        place(row.label, row.name, Frame1, 240, row.top, row.width, 255).Caption = row.text;
     struct TallRow { Label& label; const char* name; float top; float height; const char* text; };
     for (const TallRow& row : {TallRow{Label13, "Label13", 2160, 255, "Восстанов. MP"},
                                TallRow{Label12, "Label12", 2400, 375, "Реген % при побеге"},
                                TallRow{Label15, "Label15", 2880, 615, "Количество получаемого опыта :"}})
-        caption(place(row.label, row.name, Frame1, 240, row.top, 1215, row.height), row.text, TextAlign::LeftJustify,
-                BackMode::Transparent);
+        styleLabel(place(row.label, row.name, Frame1, 240, row.top, 1215, row.height), row.text, kOnFrame);
 
     // The record's values: mana costs, then strengths and numbers.
     struct Value { Label& label; const char* name; float top; const char* initial; };
     for (const Value& value : {Value{lech, "lech", 480, "90"}, Value{els, "els", 720, "50"},
                                Value{ens, "ens", 960, "70"}, Value{chv, "chv", 1200, "90"}})
-        caption(place(value.label, value.name, Frame1, 1560, value.top, 975, 255), value.initial, TextAlign::Center,
-                BackMode::Transparent);
+        styleLabel(place(value.label, value.name, Frame1, 1560, value.top, 975, 255), value.initial, kCentred);
     for (const Value& value :
          {Value{lechX, "lechX", 480, "5"}, Value{elsX, "elsX", 720, "5"}, Value{ensX, "ensX", 960, "5"},
           Value{chvX, "chvX", 1200, "30"}, Value{matk, "matk", 1440, "5"}, Value{mdef, "mdef", 1680, "5"},
           Value{money, "money", 1920, "30"}, Value{mpRES, "mpRES", 2160, "30"}, Value{dregen, "dregen", 2400, "1"},
           Value{GetSP, "GetSP", 2880, "20"}})
-        caption(place(value.label, value.name, Frame1, 2520, value.top, 1695, 255), value.initial, TextAlign::Center,
-                BackMode::Transparent);
+        styleLabel(place(value.label, value.name, Frame1, 2520, value.top, 1695, 255), value.initial, kCentred);
 
     place(res, "res", *this, 120, 3600, 4455, 1695).Caption = "Параметры героя";
-    caption(place(Label8, "Label8", res, 120, 360, 735, 255), "Деньги :");
+    place(Label8, "Label8", res, 120, 360, 735, 255).Caption = "Деньги :";
     for (const Value& name : {Value{Label9, "Label9", 600, "HP :"}, Value{Label10, "Label10", 840, "MP :"},
                               Value{Label19, "Label19", 1080, "SP :"}, Value{Label20, "Label20", 1320, "LVL :"}})
-        caption(place(name.label, name.name, res, 120, name.top, 735, 255), name.initial);
+        place(name.label, name.name, res, 120, name.top, 735, 255).Caption = name.initial;
     for (const Value& value : {Value{hp, "hp", 600, "100"}, Value{mp, "mp", 840, "100"}, Value{SP, "SP", 1080, "0"},
                                Value{lvl, "lvl", 1320, "1"}})
-        caption(place(value.label, value.name, res, 840, value.top, 1095, 255), value.initial);
+        place(value.label, value.name, res, 840, value.top, 1095, 255).Caption = value.initial;
     place(Command2, "Command2", res, 1320, 1080, 375, 255).Caption = "->";
     Command2.Click = [this] { Command2_Click(); };
     place(Command1, "Command1", *this, 1440, 5400, 1695, 375).Caption = "Закрыть";
     Command1.Click = [this] { Command1_Click(); };
 
     // Beyond the inner area: seen only when the player enlarges the window.
-    caption(place(ras1, "ras1", *this, 7080, 2040, 615, 255), "1280");
-    caption(place(ras2, "ras2", *this, 7920, 2040, 735, 255), "1024");
-    caption(place(state, "state", *this, 13320, 1320, 975, 255), "0");
-    caption(place(monsterpower, "monsterpower", *this, 13200, 2520, 1335, 255), "5");
-    caption(place(monsterprotect, "monsterprotect", *this, 13200, 2880, 1335, 255), "100");
-    caption(place(monsterhealth, "monsterhealth", *this, 13200, 3240, 1335, 255), "100");
+    place(ras1, "ras1", *this, 7080, 2040, 615, 255).Caption = "1280";
+    place(ras2, "ras2", *this, 7920, 2040, 735, 255).Caption = "1024";
+    place(state, "state", *this, 13320, 1320, 975, 255).Caption = "0";
+    place(monsterpower, "monsterpower", *this, 13200, 2520, 1335, 255).Caption = "5";
+    place(monsterprotect, "monsterprotect", *this, 13200, 2880, 1335, 255).Caption = "100";
+    place(monsterhealth, "monsterhealth", *this, 13200, 3240, 1335, 255).Caption = "100";
 
     // The walking pictures: frame 1 in the upper row, frame 2 below.
     using art::Facing;

@@ -6,6 +6,7 @@
 #include "state/display_mode.h"
 #include "state/entry_points.h"
 #include "town/form3.h"
+#include "world/painted_places.h"
 
 namespace torvask {
 
@@ -17,7 +18,9 @@ City::City() {
     setClientSize(15330, 11490);
     Icon = art::icon();
 
-    place(Image1, "Image1", *this, -720, -120, 16305, 12630).Stretch = true;
+    // The town picture and the five places on it stand where
+    // world/painted_places.h says: the picture is painted for them.
+    place(Image1, "Image1", *this, town_places::Image1).Stretch = true;
     Image1.Picture.init(art::town());
 
     // Each place: its picture, then the name plate above it, a picture box
@@ -25,7 +28,7 @@ City::City() {
     struct Place {
         ImageBox& image;
         const char* imageName;
-        float left, top, width, height;
+        TwipsRect where;
         Picture picture;
         const char* tooltip;
         PictureBox& plate;
@@ -36,26 +39,23 @@ City::City() {
         const char* caption;
     };
     for (const Place& p : {
-             Place{Image6, "Image6", 6000, 9120, 1665, 915, art::market(), "Рынок", Picture4, "Picture4", 6120, 8880,
+             Place{Image6, "Image6", town_places::Image6, art::market(), "Рынок", Picture4, "Picture4", 6120, 8880,
                    Label4, "Label4", "Рынок"},
-             Place{Image5, "Image5", 9600, 10560, 2220, 960, art::townExit(), "", Picture3, "Picture3", 9960, 10320,
+             Place{Image5, "Image5", town_places::Image5, art::townExit(), "", Picture3, "Picture3", 9960, 10320,
                    Label3, "Label3", "Выход из города"},
-             Place{Image4, "Image4", 1920, 9120, 2055, 1050, art::monstersGuild(), "", Picture2, "Picture2", 2160,
-                   9000, Label2, "Label2", "Гильдия Монстров"},
-             Place{Image3, "Image3", 11791, 6840, 1185, 1005, art::magesGuild(), "", Picture1, "Picture1", 11400, 6480,
+             Place{Image4, "Image4", town_places::Image4, art::monstersGuild(), "", Picture2, "Picture2", 2160, 9000,
+                   Label2, "Label2", "Гильдия Монстров"},
+             Place{Image3, "Image3", town_places::Image3, art::magesGuild(), "", Picture1, "Picture1", 11400, 6480,
                    Label1, "Label1", "Гильдия Магов"},
-             Place{Image2, "Image2", 480, 6240, 4260, 2265, art::townCastle(), "Замок", LABKA, "LABKA", 1920, 6000,
+             Place{Image2, "Image2", town_places::Image2, art::townCastle(), "Замок", LABKA, "LABKA", 1920, 6000,
                    Label5, "Label5", "Гильдия Людей"},
          }) {
-        place(p.image, p.imageName, *this, p.left, p.top, p.width, p.height).Picture.init(p.picture);
+        place(p.image, p.imageName, *this, p.where).Picture.init(p.picture);
         p.image.ToolTipText = p.tooltip;
         place(p.plate, p.plateName, *this, p.plateLeft, p.plateTop, 1695, 255).BorderStyle = 0;
         p.plate.BackColor = rgb(0, 0, 0);
-        Label& label = place(p.label, p.labelName, p.plate, 0, 0, 1695, 255);
-        label.Caption = p.caption;
-        label.Alignment = TextAlign::Center;
-        label.ForeColor = rgb(0, 255, 0);
-        label.BackColor = rgb(0, 0, 0);
+        styleLabel(place(p.label, p.labelName, p.plate, 0, 0, 1695, 255), p.caption,
+                   {.Alignment = TextAlign::Center, .ForeColor = rgb(0, 255, 0), .BackColor = rgb(0, 0, 0)});
     }
     Image6.Click = [this] { Image6_Click(); };
     Image5.Click = [this] { Image5_Click(); };

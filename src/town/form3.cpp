@@ -16,14 +16,36 @@ using namespace forms;
 namespace {
 
 const FontSpec kBold975{"MS Sans Serif", 9.75f, true};
+// Captions on the backdrop, and the white titles and descriptions of the
+// list's panels.
+const LabelStyle kOnBackdrop{.BackStyle = BackMode::Transparent, .Font = kBold975};
+const LabelStyle kPanelTitle{.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent,
+                             .ForeColor = sys::HighlightText, .Font = kBold975};
+const LabelStyle kPanelText{.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent,
+                            .ForeColor = sys::HighlightText};
 
 // The list's first panel stands 120 twips down, each next one 840 lower.
 constexpr float kPanelTop = 120, kPanelPitch = 840;
 // The list moves between these two places, 600 twips a click.
 constexpr float kListStart = 0, kListEnd = -6240, kScrollStep = 600;
 
+// How a panel of the list is laid out inside it: the icon's size, the
+// title's width, the description's left edge and width, and whether the
+// price button belongs to the panel rather than the list (at the same place).
+struct PanelLayout {
+    float iconWidth, iconHeight;
+    float titleWidth;
+    float textLeft, textWidth;
+    bool priceOnPanel;
+};
+constexpr PanelLayout kPanel{855, 735, 3015, 960, 2775, false};
+constexpr PanelLayout kWideText{855, 735, 3015, 840, 2775, false};
+constexpr PanelLayout kSquareIcon{840, 840, 3015, 960, 2775, false};
+constexpr PanelLayout kShortTitle{855, 735, 2775, 840, 3015, false};
+constexpr PanelLayout kPriceOnPanel{855, 735, 3015, 960, 2775, true};
+
 // One upgrade of the list: its panel with icon, title and description, its
-// price button, and what a purchase raises in the hero record.
+// price button with its handler, and what a purchase raises in the hero record.
 struct Upgrade {
     PictureBox Form3::*panel;
     const char* panelName;
@@ -38,6 +60,8 @@ struct Upgrade {
     const char* descriptionText;
     CommandButton Form3::*price;
     const char* priceName;
+    void (Form3::*priceClick)();
+    PanelLayout layout;
     // The purchase: the field rises by the hero's level + k; a spell's mana
     // cost rises by the new price.
     Label pic::*field;
@@ -48,40 +72,40 @@ struct Upgrade {
 const Upgrade kUpgrades[] = {
     {&Form3::Picture11, "Picture11", &Form3::Image4, "Image4", art::healIcon, &Form3::Label2, "Label2", "Лечение",
      &Form3::Label3, "Label3", "Увеличится количество восстанавливаемых жизней", &Form3::Command6, "Command6",
-     &pic::lechX, 1, &pic::lech},
+     &Form3::Command6_Click, kWideText, &pic::lechX, 1, &pic::lech},
     {&Form3::Picture12, "Picture12", &Form3::Image5, "Image5", art::electricBallIcon, &Form3::Label5, "Label5",
      "Электрический шар", &Form3::Label4, "Label4", "Увеличивает аттака этим видом магии", &Form3::Command7,
-     "Command7", &pic::elsX, 1, &pic::els},
+     "Command7", &Form3::Command7_Click, kPanel, &pic::elsX, 1, &pic::els},
     {&Form3::Picture14, "Picture14", &Form3::Image6, "Image6", art::energyBallIcon, &Form3::Label6, "Label6",
      "Энергетический шар", &Form3::Label7, "Label7", "Увеличивает аттаку этим видом магии", &Form3::Command8,
-     "Command8", &pic::ensX, 1, &pic::ens},
+     "Command8", &Form3::Command8_Click, kPanel, &pic::ensX, 1, &pic::ens},
     {&Form3::Picture16, "Picture16", &Form3::Image7, "Image7", art::waveShieldIcon, &Form3::Label8, "Label8",
      "Щит волн", &Form3::Label9, "Label9", "Увеличивает количество едениц защиты брони.", &Form3::Command9,
-     "Command9", &pic::chvX, 1, &pic::chv},
+     "Command9", &Form3::Command9_Click, kPanel, &pic::chvX, 1, &pic::chv},
     {&Form3::Picture18, "Picture18", &Form3::Image1, "Image1", art::magicAttackIcon, &Form3::Label11, "Label11",
      "Аттака магией", &Form3::Label10, "Label10", "Аттака любым видом магии увеличивается", &Form3::Command10,
-     "Command10", &pic::matk, 1, nullptr},
+     "Command10", &Form3::Command10_Click, kSquareIcon, &pic::matk, 1, nullptr},
     {&Form3::Picture20, "Picture20", &Form3::Image2, "Image2", art::magicDefenceIcon, &Form3::Label13, "Label13",
      "Защита от магии", &Form3::Label12, "Label12", "Защита от урона, наносимые магией увеличивается",
-     &Form3::Command11, "Command11", &pic::mdef, 1, nullptr},
+     &Form3::Command11, "Command11", &Form3::Command11_Click, kPanel, &pic::mdef, 1, nullptr},
     {&Form3::Picture19, "Picture19", &Form3::Image3, "Image3", art::goldIcon, &Form3::Label14, "Label14", "Золото",
      &Form3::Label15, "Label15", "Увеличивается количество золота, получаемое с каждой победой", &Form3::Command12,
-     "Command12", &pic::money, 1, nullptr},
+     "Command12", &Form3::Command12_Click, kWideText, &pic::money, 1, nullptr},
     {&Form3::Picture15, "Picture15", &Form3::Image9, "Image9", art::manaRestoreIcon, &Form3::Label20, "Label20",
      "Восстановление Маны", &Form3::Label19, "Label19", "Увеличивается количество восстанавливаемой маны",
-     &Form3::Command13, "Command13", &pic::mpRES, 1, nullptr},
+     &Form3::Command13, "Command13", &Form3::Command13_Click, kPanel, &pic::mpRES, 1, nullptr},
     {&Form3::Picture13, "Picture13", &Form3::Image8, "Image8", art::escapeIcon, &Form3::Label17, "Label17",
      "Регенирация при побеге", &Form3::Label18, "Label18", "Уменьшает количество забираемого опыта при побеге",
-     &Form3::Command14, "Command14", &pic::dregen, 1, nullptr},
+     &Form3::Command14, "Command14", &Form3::Command14_Click, kShortTitle, &pic::dregen, 1, nullptr},
     {&Form3::Picture17, "Picture17", &Form3::Image10, "Image10", art::experienceIcon, &Form3::Label22, "Label22",
      "Получаемый опыт", &Form3::Label21, "Label21", "Увеличит количество получаемого опыта", &Form3::Command15,
-     "Command15", &pic::GetSP, 1, nullptr},
+     "Command15", &Form3::Command15_Click, kPanel, &pic::GetSP, 1, nullptr},
     {&Form3::Picture21, "Picture21", &Form3::Image11, "Image11", art::maxHpIcon, &Form3::Label23, "Label23", "Max HP",
      &Form3::Label24, "Label24", "Увеличится максимальное количество здоровья", &Form3::Command16, "Command16",
-     &pic::hp, 70, nullptr},
+     &Form3::Command16_Click, kPriceOnPanel, &pic::hp, 70, nullptr},
     {&Form3::Picture22, "Picture22", &Form3::Image12, "Image12", art::maxMpIcon, &Form3::Label26, "Label26", "Max MP",
      &Form3::Label25, "Label25", "Увеличивается максимальное количество маны", &Form3::Command17, "Command17",
-     &pic::mp, 30, nullptr},
+     &Form3::Command17_Click, kPanel, &pic::mp, 30, nullptr},
 };
 
 // The hidden item pictures of the tabs "Оружие" and "Одежда".
@@ -118,20 +142,14 @@ Form3::Form3() {
     // The backdrop, with the points and the close label on it.
     place(Picture6, "Picture6", *this, 0, 0, 6255, 7455).BackColor = rgb(0, 0, 0);
     Picture6.Picture.init(art::shopBackdrop());
-    Label& caption = place(Label16, "Label16", Picture6, 720, 840, 2895, 255);
-    caption.Caption = "Количество улучшений :";
-    caption.Font = kBold975;
-    caption.BackStyle = BackMode::Transparent;
-    place(lvl, "lvl", Picture6, 3480, 840, 1935, 255).Caption = "15";
-    lvl.Font = FontSpec{"MS Sans Serif", 8.25f, true};
-    lvl.Alignment = TextAlign::Center;
-    lvl.BackStyle = BackMode::Transparent;
+    styleLabel(place(Label16, "Label16", Picture6, 720, 840, 2895, 255), "Количество улучшений :", kOnBackdrop);
+    styleLabel(place(lvl, "lvl", Picture6, 3480, 840, 1935, 255), "15",
+               {.Alignment = TextAlign::Center, .BackStyle = BackMode::Transparent,
+                .Font = {"MS Sans Serif", 8.25f, true}});
     place(Shape1, "Shape1", Picture6, 3720, 6000, 1455, 495);
     Shape1.FillStyle = 0;
     Shape1.FillColor = rgb(0, 255, 0);
-    place(Label1, "Label1", Picture6, 3960, 6120, 975, 255).Caption = "Закрыть";
-    Label1.Font = kBold975;
-    Label1.BackStyle = BackMode::Transparent;
+    styleLabel(place(Label1, "Label1", Picture6, 3960, 6120, 975, 255), "Закрыть", kOnBackdrop);
     Label1.Click = [this] { Label1_Click(); };
 
     place(SSTab1, "SSTab1", *this, 720, 1320, 4695, 4455);
@@ -173,28 +191,19 @@ Form3::Form3() {
         PictureBox& panel = place(this->*u.panel, u.panelName, Picture10, 120, top, 3855, 735);
         panel.BorderStyle = 0;
         panel.BackColor = sys::Highlight;
-        const float iconSize = n == 5 ? 840 : 0;
-        ImageBox& icon = place(this->*u.icon, u.iconName, panel, 0, 0, iconSize ? iconSize : 855, iconSize ? iconSize : 735);
+        const PanelLayout& at = u.layout;
+        ImageBox& icon = place(this->*u.icon, u.iconName, panel, 0, 0, at.iconWidth, at.iconHeight);
         icon.Stretch = true;
         icon.Picture.init(u.picture());
-        Label& title = place(this->*u.title, u.titleName, panel, 840, 0, n == 9 ? 2775 : 3015, 255);
-        title.Caption = u.titleText;
-        title.Font = kBold975;
-        const bool wide = n == 1 || n == 7 || n == 9;
-        Label& text = place(this->*u.description, u.descriptionName, panel, wide ? 840 : 960, 240, n == 9 ? 3015 : 2775, 495);
-        text.Caption = u.descriptionText;
-        text.WordWrap = true;
-        for (Label* label : {&title, &text}) {
-            label->Alignment = TextAlign::Center;
-            label->BackStyle = BackMode::Transparent;
-            label->ForeColor = sys::HighlightText;
-        }
-        // The price button sits in the panel's lower right corner; the one of
-        // panel 11 belongs to the panel itself, at the same place.
-        CommandButton& price = n == 11 ? place(this->*u.price, u.priceName, panel, 3360, 480, 495, 255)
-                                       : place(this->*u.price, u.priceName, Picture10, 3480, top + 480, 495, 255);
+        styleLabel(place(this->*u.title, u.titleName, panel, 840, 0, at.titleWidth, 255), u.titleText, kPanelTitle);
+        styleLabel(place(this->*u.description, u.descriptionName, panel, at.textLeft, 240, at.textWidth, 495),
+                   u.descriptionText, kPanelText)
+            .WordWrap = true;
+        // The price button sits in the panel's lower right corner.
+        CommandButton& price = at.priceOnPanel ? place(this->*u.price, u.priceName, panel, 3360, 480, 495, 255)
+                                               : place(this->*u.price, u.priceName, Picture10, 3480, top + 480, 495, 255);
         price.Caption = "1";
-        price.Click = [this, n] { buy(n); };
+        price.Click = [this, click = u.priceClick] { (this->*click)(); };
     }
     place(Command5, "Command5", Picture8, 4200, 0, 495, 495).Picture = art::arrowUp();
     Command5.Graphical = true;

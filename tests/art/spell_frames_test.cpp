@@ -57,7 +57,18 @@ TEST(SpellFrames, FramesOutsideASpellsCountDoNotExist) {
     for (const SpellFrameFiles& files : kSpellFrameFiles) {
         EXPECT_THROW(paintSpellFrame(files.spell, 0), std::invalid_argument);
         EXPECT_THROW(paintSpellFrame(files.spell, files.count + 1), std::invalid_argument);
+        EXPECT_THROW(spellFrameFile(files.spell, 0), std::invalid_argument);
+        EXPECT_THROW(spellFrameFile(files.spell, files.count + 1), std::invalid_argument);
     }
+}
+
+TEST(SpellFrames, EachFramesFileIsNamedFromTheOneTable) {
+    // The asset writer writes and the battle reads these very names; the
+    // electric ball's frames lie under "Energy", the energy ball's under "Electr".
+    EXPECT_EQ(spellFrameFile(SpellFrames::Heal, 8), "animation/Lech/8.bmp");
+    EXPECT_EQ(spellFrameFile(SpellFrames::ElectricBall, 1), "animation/Energy/1.bmp");
+    EXPECT_EQ(spellFrameFile(SpellFrames::EnergyBall, 4), "animation/Electr/4.bmp");
+    EXPECT_EQ(spellFrameFile(SpellFrames::WaveShield, 2), "animation/Prot/2.bmp");
 }
 
 TEST(SpellFrames, TheFilesBesideTheProgramLoadAsTheFramesPainted) {

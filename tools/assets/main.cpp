@@ -22,12 +22,12 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder / "Images");
         forms::SaveBmp(torvask::art::paintWorldMap(), (folder / "Images" / "map.bmp").string());
         forms::SaveBmp(torvask::art::paintMapMonster(), (folder / "Images" / "mob1.bmp").string());
-        for (const auto& files : torvask::art::kSpellFrameFiles) {
-            const auto frames = folder / "animation" / files.folder;
-            std::filesystem::create_directories(frames);
-            for (int n = 1; n <= files.count; ++n)
-                forms::SaveBmp(torvask::art::paintSpellFrame(files.spell, n), (frames / (std::to_string(n) + ".bmp")).string());
-        }
+        for (const auto& files : torvask::art::kSpellFrameFiles)
+            for (int n = 1; n <= files.count; ++n) {
+                const auto frame = folder / torvask::art::spellFrameFile(files.spell, n);
+                std::filesystem::create_directories(frame.parent_path());
+                forms::SaveBmp(torvask::art::paintSpellFrame(files.spell, n), frame.string());
+            }
     } catch (const forms::RuntimeError& e) {
         std::fprintf(stderr, "torvask_assets: %s\n", e.what());
         return 1;
