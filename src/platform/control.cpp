@@ -24,12 +24,6 @@ int toPixels(float twips) {
     return int(std::int64_t(pixels + (pixels < 0 ? -0.5 : 0.5)));
 }
 
-PixelRect PixelRect::intersect(const PixelRect& other) const {
-    int left = std::max(x, other.x), top = std::max(y, other.y);
-    int right = std::min(x + w, other.x + other.w), bottom = std::min(y + h, other.y + other.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 std::vector<Control*> paintOrder(const Control& container) {
     std::vector<Control*> order;
     order.reserve(container.children().size());

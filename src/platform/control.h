@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/image.h"
+#include "platform/pixel_rect.h"
 #include "platform/property.h"
 
 namespace forms {
@@ -23,15 +24,6 @@ class Form;
 constexpr float kTwipsPerPixel = 15.0f;
 // Twips to whole pixels, the one rounding rule the painter and hit tests share.
 int toPixels(float twips);
-
-// A rectangle in whole pixels.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-    bool empty() const { return w <= 0 || h <= 0; }
-    PixelRect intersect(const PixelRect& other) const;
-    bool operator==(const PixelRect&) const = default;
-};
 
 // A control's place in its container as a layout table gives it, in twips.
 struct TwipsRect {

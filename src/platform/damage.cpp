@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 #include "platform/painter.h"
+#include "platform/pixel_rect.h"
 #include "platform/runtime.h"
 
 namespace forms {
@@ -46,16 +47,6 @@ private:
     }
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
-
-PixelRect moved(const PixelRect& r, int dx, int dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
-
-PixelRect bounding(const PixelRect& a, const PixelRect& b) {
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
-    return {left, top, right - left, bottom - top};
-}
-
-long long area(const PixelRect& r) { return r.empty() ? 0 : (long long)r.w * r.h; }
 
 // Everything of a control that decides its pixels, besides its place.
 std::uint64_t fingerprintOf(const Control& control, const PixelRect& client, bool activeWindow) {
@@ -171,28 +162,6 @@ std::vector<PixelRect> joined(std::vector<PixelRect> areas) {
 
 }  // namespace
 
-std::vector<PixelRect> subtract(const PixelRect& r, const std::vector<PixelRect>& covers) {
-    std::vector<PixelRect> parts{r}, left;
-    for (const PixelRect& cover : covers) {
-        left.clear();
-        for (const PixelRect& part : parts) {
-            const PixelRect hit = part.intersect(cover);
-            if (hit.empty()) {
-                left.push_back(part);
-                continue;
-            }
-            // Above, below, to the left and to the right of what the cover hides.
-            left.push_back({part.x, part.y, part.w, hit.y - part.y});
-            left.push_back({part.x, hit.y + hit.h, part.w, part.y + part.h - hit.y - hit.h});
-            left.push_back({part.x, hit.y, hit.x - part.x, hit.h});
-            left.push_back({hit.x + hit.w, hit.y, part.x + part.w - hit.x - hit.w, hit.h});
-        }
-        std::erase_if(left, [](const PixelRect& part) { return part.empty(); });
-        parts.swap(left);
-    }
-    return parts;
-}
-
 void ScreenDamage::lookInside(const Control& container, float left, float top, const PixelRect& clip, int x, int y,
                               bool active) {
     for (const Control* control : container.children()) {
@@ -204,8 +173,7 @@ void ScreenDamage::lookInside(const Control& container, float left, float top, c
         if (rect.empty()) continue;
         now_.push_back({control, rect, fingerprintOf(*control, client, active)});
         if (control->children().empty()) continue;
-        const int inset = toPixels(control->innerOffset());
-        const PixelRect inner{client.x + inset, client.y + inset, client.w - 2 * inset, client.h - 2 * inset};
+        const PixelRect inner = inset(client, toPixels(control->innerOffset()));
         lookInside(*control, controlLeft + control->innerOffset(), controlTop + control->innerOffset(),
                    clip.intersect(moved(inner, x, y)), x, y, active);
     }

@@ -19,9 +19,6 @@ namespace forms {
 class Runtime;
 class SoftwareScreen;
 
-// What is left of r with the covers taken out, as rectangles.
-std::vector<PixelRect> subtract(const PixelRect& r, const std::vector<PixelRect>& covers);
-
 class ScreenDamage {
 public:
     // The areas of the screen whose pixels may differ from the last call's,

@@ -8,18 +8,15 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/damage.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/numtext.h"
+#include "platform/pixel_rect.h"
 #include "platform/runtime.h"
 
 namespace forms {
 
 namespace {
-
-PixelRect inset(const PixelRect& r, int by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
-PixelRect moved(const PixelRect& r, int dx, int dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
 
 // On and off runs of the dashed border styles, in pixels.
 struct Dashes {

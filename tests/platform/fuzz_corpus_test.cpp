@@ -18,6 +18,7 @@ namespace {
 struct Target {
     const char* folder;
     std::string (*check)(const std::uint8_t*, std::size_t);
+    friend void PrintTo(const Target& target, std::ostream* out) { *out << target.folder; }
 };
 
 class FuzzCorpus : public ::testing::TestWithParam<Target> {};
@@ -39,6 +40,6 @@ TEST_P(FuzzCorpus, EveryKeptInputKeepsThePromise) {
 INSTANTIATE_TEST_SUITE_P(Loaders, FuzzCorpus,
                          ::testing::Values(Target{"picture", fuzz::checkPicture}, Target{"command", fuzz::checkCommands},
                                            Target{"clip", fuzz::checkClip}),
-                         [](const auto& info) { return std::string(info.param.folder); });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

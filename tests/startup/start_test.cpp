@@ -93,6 +93,7 @@ TEST_F(StartTest, FirstTickSendsTheExactCommandsThenOpensTheMenuOnce) {
 struct FailureCase {
     const char* failingCommand;
     std::size_t commandsSent;  // the failing one and, after open, one more close
+    friend void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.failingCommand; }
 };
 
 class StartFailureTest : public StartTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -117,7 +118,8 @@ TEST_P(StartFailureTest, AFailureRaises999WithTheLayersTextClosingAnOpenClipFirs
 
 INSTANTIATE_TEST_SUITE_P(Commands, StartFailureTest,
                          ::testing::Values(FailureCase{"Open", 1}, FailureCase{"put", 3}, FailureCase{"Play", 4},
-                                           FailureCase{"Close", 5}));
+                                           FailureCase{"Close", 5}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(StartTest, AMissingFileGivesAnEmptyShortPath) {
     record();

@@ -106,6 +106,7 @@ TEST_F(HeroRecordTest, StoreWindowHoldsTenZeroCountdownsAndStaysHidden) {
 struct DisplayCase {
     const char* name;
     int desktopWidth, desktopHeight;
+    friend void PrintTo(const DisplayCase& display, std::ostream* out) { *out << display.name; }
 };
 
 class DisplayModeTest : public HeadlessTest, public ::testing::WithParamInterface<DisplayCase> {
@@ -143,7 +144,7 @@ TEST_P(DisplayModeTest, SavesOnceSwitchesAndRestoresTheDesktopSize) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DisplayModeTest,
                          ::testing::Values(DisplayCase{"Wide", 1280, 1024}, DisplayCase{"GameSized", 1024, 768}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(HeroRecordTest, RestoreWithDesignCaptionsAsksForTheirSize) {
     window<pic>();
