@@ -9,12 +9,20 @@ source "$(dirname "$0")/common.bash"
 
 # Where the hero's marker stands on the minimap in a screenshot, in pixels of
 # the minimap's corner: one pixel across is about 270 twips of the map, one
-# down about 500. Prints "x y".
+# down about 500. Prints "x y". A screenshot taken while the game was drawing
+# the marker's move may hold part of it: then the screen is taken again.
 marker() {
     local box
-    box=$(convert "$out/$1.png" -crop 165x150+840+48 +repage -fill black +opaque "srgb(255,0,0)" -format "%@" info:)
-    [[ $box =~ ^9x9\+([0-9]+)\+([0-9]+)$ ]] || fail "no marker on the minimap ($box)"
-    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    for _ in $(seq 5); do
+        box=$(convert "$out/$1.png" -crop 165x150+840+48 +repage -fill black +opaque "srgb(255,0,0)" -format "%@" info:)
+        if [[ $box =~ ^9x9\+([0-9]+)\+([0-9]+)$ ]]; then
+            echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+            return 0
+        fi
+        sleep 0.05
+        shot "$1"
+    done
+    fail "no marker on the minimap ($box)"
 }
 # Walks with an arrow key in short bursts until the marker's coordinate
 # (x or y) lies within lo..hi; gives up after a while.
