@@ -84,8 +84,7 @@ TEST_F(MapRender, ATooltipMovesLeftOrUpOnlyAsFarAsTheScreensEdgeAsks) {
     map.mob4.ToolTipText = map.P1.ToolTipText = map.Label13.ToolTipText;  // "Замок Монстров"
     map.Show();
     auto onScreen = [&](const Control& control) {
-        const PixelRect r = control.clientRect();
-        return PixelRect{map.clientScreenX() + r.x, map.clientScreenY() + r.y, r.w, r.h};
+        return moved(control.clientRect(), map.clientScreenX(), map.clientScreenY());
     };
     // The tooltip that shows once the mouse rests at (x, y): where it lies
     // (the x, y, width and height of the pixels it changes) and its pixels.
